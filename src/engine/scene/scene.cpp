@@ -1,0 +1,118 @@
+#include "engine/scene/scene.h"
+
+namespace pallidora {
+namespace {
+
+std::vector<Component*> ComponentsOfTree(const SceneObject& top) {
+  std::vector<Component*> components;
+  for (const auto& component : top.Components()) components.push_back(component.get());
+  for (const SceneObject* object : top.Descendants()) {
+    for (const auto& component : object->Components()) components.push_back(component.get());
+  }
+  return components;
+}
+
+}  // namespace
+
+Scene::Scene(const Clock& clock, std::uint32_t seed)
+    : clock(clock), random(seed), root(new SceneObject("Scene", nullptr)) {}
+
+Scene::~Scene() {
+  // Last made, first to go: views leave before the rules they show.
+  while (root->ChildCount() > 0) root->Child(root->ChildCount() - 1).Destroy();
+  BuryDestroyed();
+}
+
+void Scene::Step(float seconds) {
+  BeginFrame(seconds);
+  Update();
+  EndFrame();
+}
+
+void Scene::BeginFrame(float seconds) {
+  frameTime = seconds;
+  elapsed += seconds;
+  ++frameCount;
+  StartComponents();
+}
+
+void Scene::Update() {
+  StartComponents();
+  RunStep(updating, &Component::Update, &Component::hasUpdate);
+  AdvanceSequences(Sequence::Moment::Update);
+  StartComponents();
+  RunStep(lateUpdating, &Component::LateUpdate, &Component::hasLateUpdate);
+}
+
+void Scene::EndFrame() {
+  AdvanceSequences(Sequence::Moment::EndOfFrame);
+  BuryDestroyed();
+}
+
+void Scene::NotifyPause(bool paused) {
+  for (Component* component : ComponentsOfTree(*root)) {
+    if (component->running) component->OnPause(paused);
+  }
+}
+
+void Scene::StartComponents() {
+  for (size_t i = 0; i < awaitingStart.size(); ++i) {  // Starting one may add more.
+    Component* component = awaitingStart[i].Get();
+    if (!component || !component->running || component->started) continue;
+    component->started = true;
+    updating.emplace_back(component);
+    lateUpdating.emplace_back(component);
+    component->Start();
+  }
+  awaitingStart.clear();
+}
+
+void Scene::RunStep(std::vector<Handle<Component>>& components, void (Component::*step)(), bool Component::*wanted) {
+  size_t kept = 0;
+  for (const Handle<Component> handle : components) {
+    Component* component = handle.Get();
+    if (component && component->running) (component->*step)();
+    if (component && component->*wanted) components[kept++] = handle;
+  }
+  components.resize(kept);
+}
+
+void Scene::BuryDestroyed() {
+  for (size_t i = 0; i < graveyard.size(); ++i) {  // OnDestroy may destroy more.
+    for (Component* component : ComponentsOfTree(*graveyard[i])) {
+      if (component->created) component->OnDestroy();
+    }
+  }
+  sequences.remove_if([](const RunningSequence& running) { return !running.owner; });
+  graveyard.clear();
+}
+
+SequenceId Scene::RunSequence(Component& owner, Sequence sequence) {
+  RunningSequence& running =
+      sequences.emplace_back(RunningSequence{std::move(sequence), &owner, ++lastSequenceId, frameCount});
+  ++owner.sequenceCount;
+  running.sequence.Resume();
+  if (running.sequence.IsDone()) Release(running);
+  return running.id;
+}
+
+// A stopped sequence may be the one that is running, so its frame is only freed with the destroyed objects.
+void Scene::StopSequences(Component& owner, SequenceId id) {
+  for (RunningSequence& running : sequences) {
+    if (running.owner == &owner && (id == 0 || running.id == id)) Release(running);
+  }
+}
+
+void Scene::AdvanceSequences(Sequence::Moment moment) {
+  for (RunningSequence& running : sequences) {
+    if (!running.owner || (moment == Sequence::Moment::Update && running.startFrame == frameCount)) continue;
+    running.sequence.Advance(moment, frameTime);
+    if (running.sequence.IsDone()) Release(running);
+  }
+}
+
+void Scene::Release(RunningSequence& running) {
+  if (running.owner) --std::exchange(running.owner, nullptr)->sequenceCount;
+}
+
+}  // namespace pallidora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/scene/component.h"
+
+namespace pallidora {
+
+// Owns every object of one run and steps their components. It needs no window.
+class Scene : public PerRun<Scene> {
+ public:
+  Scene(const Clock& clock, std::uint32_t seed);
+  ~Scene();
+
+  SceneObject& Root() { return *root; }
+
+  // A whole frame, for a run that draws nothing.
+  void Step(float seconds);
+
+  // The parts of a frame, in order. Input goes in after BeginFrame, drawing after Update.
+  void BeginFrame(float seconds);
+  void Update();
+  void EndFrame();
+
+  void NotifyPause(bool paused);
+
+  // The one T of this run, made on first use and kept until every object is gone.
+  template <typename T>
+  T& State() {
+    static const size_t index = stateTypeCount++;
+    if (index >= states.size()) states.resize(index + 1);
+    if (!states[index]) {
+      auto state = std::make_shared<T>();  // May itself ask for other state.
+      states[index] = std::move(state);
+    }
+    return *static_cast<T*>(states[index].get());
+  }
+
+  DateTime Now() const { return clock.Now(); }
+  float FrameTime() const { return frameTime; }
+  // The frame times of this run, added up.
+  double Elapsed() const { return elapsed; }
+  std::uint64_t FrameCount() const { return frameCount; }
+
+ private:
+  friend class Component;
+  friend class SceneObject;
+
+  struct RunningSequence {
+    Sequence sequence;
+    Component* owner;  // null once the sequence has ended or been stopped
+    SequenceId id;
+    std::uint64_t startFrame;
+  };
+
+  void StartComponents();
+  void RunStep(std::vector<Handle<Component>>& components, void (Component::*step)(), bool Component::*wanted);
+  void BuryDestroyed();
+
+  SequenceId RunSequence(Component& owner, Sequence sequence);
+  // An id of 0 stops all of the owner's.
+  void StopSequences(Component& owner, SequenceId id);
+  void AdvanceSequences(Sequence::Moment moment);
+  static void Release(RunningSequence& running);
+
+  static inline size_t stateTypeCount = 0;
+
+  const Clock& clock;
+  Random random;
+  float frameTime = 0;
+  double elapsed = 0;
+  std::uint64_t frameCount = 0;
+  SequenceId lastSequenceId = 0;
+
+  std::vector<std::shared_ptr<void>> states;
+  std::unique_ptr<SceneObject> root;
+  std::vector<std::unique_ptr<SceneObject>> graveyard;
+  std::vector<Handle<Component>> awaitingStart;
+  std::vector<Handle<Component>> updating;
+  std::vector<Handle<Component>> lateUpdating;
+  std::list<RunningSequence> sequences;
+};
+
+// The device's local date and time.
+inline DateTime Now() { return Scene::Current().Now(); }
+inline DateTime Today() { return StartOfDay(Now()); }
+// The seconds that this frame stands for.
+inline float FrameTime() { return Scene::Current().FrameTime(); }
+
+}  // namespace pallidora

@@ -1,0 +1,13 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/base/log.h"
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  pallidora::SetConsoleLogLevel(pallidora::LogLevel::Error);
+  testing::InitGoogleMock(&argc, argv);
+  return RUN_ALL_TESTS();
+}
