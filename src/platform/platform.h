@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/per_run.h"
 #include "platform/ad_networks.h"
 #include "platform/ad_presenter.h"
 #include "platform/analytics.h"
@@ -16,13 +17,9 @@ namespace pallidora {
 
 // Owns every service of the device. It is made before the scene and outlives it, so a callback given to a service
 // must check that its receiver is still there.
-class Platform {
+class Platform : public PerRun<Platform> {
  public:
-  static Platform& Current();
-
-  Platform(const Platform&) = delete;
-  Platform& operator=(const Platform&) = delete;
-  virtual ~Platform();
+  virtual ~Platform() = default;
 
   virtual const Settings& GetSettings() const = 0;
   virtual Device& GetDevice() = 0;
@@ -41,16 +38,13 @@ class Platform {
 
   // Delivers the results that are due and lets the services' time pass. Call it at the start of every frame.
   void Pump(float deltaSeconds = 0);
+  // Follows every request in flight to its end. No frame comes after the last save, yet it must reach the cloud.
+  void FinishRequests();
 
  protected:
-  Platform();
-
   virtual void Advance(float /*deltaSeconds*/) {}
 
   ResultQueue results;
-
- private:
-  Platform* previous;
 };
 
 }  // namespace pallidora

@@ -18,6 +18,7 @@ class ResultQueue {
     for (const auto& result : std::exchange(pending, {})) result();
   }
 
+  bool IsEmpty() const { return pending.empty(); }
   void Clear() { pending.clear(); }
 
  private:

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_ads.h"
-#include "fake_game_services.h"
 #include "platform/cached_preferences.h"
 #include "platform/platform.h"
-#include "temporary_folder.h"
+#include "support/fake_ads.h"
+#include "support/fake_game_services.h"
+#include "support/temporary_folder.h"
 
 namespace pallidora {
 
