@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "platform/desktop/local_ad_networks.h"
+#include "platform/desktop/local_consent_form.h"
+#include "support/temporary_folder.h"
+
+namespace pallidora {
+namespace {
+
+using testing::ElementsAre;
+
+class LocalAdsTest : public testing::Test, public AdPresenter {
+ protected:
+  LocalAdsTest() {
+    stage.SetPresenter(this);
+    mediation.Initialize("key", {[this] { heard.push_back("reward"); }, [this] { heard.push_back("closed"); }});
+  }
+
+  void ShowClip(const AdClip&, std::function<void()> closeEarly) override {
+    showing = true;
+    close = closeEarly;
+  }
+  void UpdateClip(const AdClip&) override {}
+  void HideClip() override { showing = false; }
+  void AskConsent(std::function<void(bool)> reply) override { answer = reply; }
+
+  void Pass(float seconds) {
+    stage.Advance(seconds);
+    results.Deliver();
+  }
+
+  ResultQueue results;
+  AdStage stage{results};
+  LocalMediationAds mediation{stage};
+  std::vector<std::string> heard;
+  bool showing = false;
+  std::function<void()> close;
+  std::function<void(bool)> answer;
+};
+
+TEST_F(LocalAdsTest, ADirectAdPaysOnceAtItsEndAndIsThenSpent) {
+  std::unique_ptr<RewardedAd> ad;
+  LocalDirectAds direct(stage, results);
+  direct.LoadRewardedAd("unit", [&](auto loaded, auto&) { ad = std::move(loaded); });
+  Pass(0);
+  ad->Show([this] { heard.push_back("reward"); });
+  Pass(AdStage::kClipSeconds - 1);
+  EXPECT_TRUE(showing && heard.empty());
+  EXPECT_FALSE(mediation.IsRewardedVideoAvailable());
+
+  Pass(1);
+  Pass(AdStage::kClipSeconds);
+  EXPECT_THAT(heard, ElementsAre("reward"));
+  EXPECT_FALSE(showing);
+  EXPECT_FALSE(ad->CanShow());
+}
+
+TEST_F(LocalAdsTest, OnlyAVideoWatchedToItsEndPays) {
+  mediation.ShowRewardedVideo();
+  const auto closeFirst = close;
+  closeFirst();
+  Pass(AdStage::kClipSeconds);
+  EXPECT_THAT(heard, ElementsAre("closed"));
+
+  mediation.ShowRewardedVideo();
+  closeFirst();
+  mediation.SetPaused(true);
+  Pass(AdStage::kClipSeconds);
+  EXPECT_TRUE(showing);
+  mediation.SetPaused(false);
+  Pass(AdStage::kClipSeconds);
+  EXPECT_THAT(heard, ElementsAre("closed", "reward", "closed"));
+
+  mediation.ShowRewardedVideo();
+  stage.SetPresenter(nullptr);
+  Pass(AdStage::kClipSeconds);
+  EXPECT_THAT(heard, ElementsAre("closed", "reward", "closed", "closed"));
+  EXPECT_FALSE(mediation.IsRewardedVideoAvailable());
+}
+
+TEST_F(LocalAdsTest, ConsentIsAskedForInEveryRunUntilItIsGiven) {
+  const TemporaryFolder folder;
+  struct Run {
+    bool isAsked, agrees;
+  };
+  for (const Run run : {Run{true, false}, Run{true, true}, Run{false, true}}) {
+    stage.declined = false;
+    answer = nullptr;
+    bool reported = false;
+    LocalConsentForm form(folder / "consent", stage, results);
+    form.UpdateInformation(false, [&](auto&) { form.ShowIfRequired([&](auto& error) { reported = !error; }); });
+    Pass(0);
+    form.Advance();
+    ASSERT_EQ(answer != nullptr, run.isAsked);
+    if (answer) answer(run.agrees);
+    Pass(0);
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(form.CanRequestAds(), run.agrees);
+    EXPECT_EQ(mediation.IsRewardedVideoAvailable(), run.agrees);
+  }
+}
+
+}  // namespace
+}  // namespace pallidora
