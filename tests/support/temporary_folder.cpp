@@ -1,15 +1,14 @@
 #include "support/temporary_folder.h"
 
-#include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
-#include <system_error>
 
 namespace pallidora {
 
 TemporaryFolder::TemporaryFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "pallidora-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
   path = pattern;
 }
 

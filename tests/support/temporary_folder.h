@@ -4,13 +4,13 @@
 
 namespace pallidora {
 
-// A fresh folder that goes, with all it holds, when the test is over.
+// An empty folder that is removed, with all it holds, when this goes.
 class TemporaryFolder {
  public:
   TemporaryFolder();
+  ~TemporaryFolder();
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  ~TemporaryFolder();
 
   const std::filesystem::path& Path() const { return path; }
   std::filesystem::path operator/(const std::filesystem::path& name) const { return path / name; }

@@ -20,6 +20,9 @@ struct Touch {
 // Everything the outside world says to the game in one frame.
 struct InputFrame {
   std::vector<Touch> touches;  // oldest finger first
+  // A mouse wheel comes as a pinch among the touches, for the map; and as notches away from the player, for lists.
+  float wheel = 0;
+  Vec2 wheelPosition{0, 0};
   bool backPressed = false;
   bool quitRequested = false;
   bool inBackground = false;  // a state, not an event

@@ -57,6 +57,7 @@ class Component : public Tracked {
   friend class Scene;
   friend class SceneObject;
 
+  virtual void OnAttach() {}
   void RefreshRunning();
 
   SceneObject* object = nullptr;

@@ -168,6 +168,7 @@ void SceneObject::MarkWorldStale() {
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->object = this;
+  component->OnAttach();
   return *components.emplace_back(std::move(component));
 }
 

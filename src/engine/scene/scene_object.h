@@ -13,6 +13,7 @@
 namespace pallidora {
 
 class Component;
+class Graphic;
 
 // What animation adds on top of an object's own transform, so that the two never overwrite each other.
 struct Pose {
@@ -88,6 +89,12 @@ class SceneObject final : public Tracked {
   const Affine& WorldTransform() const { return World().transform; }
   float WorldAlpha() const { return World().alpha; }
 
+  // What this object draws, if anything; an object has at most one graphic.
+  Graphic* OwnGraphic() const { return graphic; }
+  // When above 0: nothing at or below this object reaches farther, so the map skips it all while it is out of view.
+  float CullRadius() const { return cullRadius; }
+  void SetCullRadius(float radius) { cullRadius = radius; }
+
   template <typename T, typename... Args>
   T& Add(Args&&... args) {
     T& component = static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
@@ -139,6 +146,7 @@ class SceneObject final : public Tracked {
   std::span<const std::unique_ptr<Component>> Components() const { return components; }
 
  private:
+  friend class Graphic;
   friend class Scene;
 
   struct WorldState {
@@ -165,6 +173,8 @@ class SceneObject final : public Tracked {
   bool active = true;
   bool activeInHierarchy;
   bool destroyed = false;
+  float cullRadius = 0;
+  Graphic* graphic = nullptr;
 
   std::string name;
   SceneObject* parent;

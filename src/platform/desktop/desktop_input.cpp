@@ -37,7 +37,9 @@ void DesktopInput::Handle(const SDL_Event& event, Vec2 windowSize, Vec2 drawable
 
 void DesktopInput::HandleMouse(const SDL_Event& event, Vec2 pixelsPerUnit) {
   if (event.type == SDL_MOUSEWHEEL) {
-    pinch.Turn(event.wheel.preciseY, Vec2(event.wheel.mouseX, event.wheel.mouseY) * pixelsPerUnit);
+    wheel += event.wheel.preciseY;
+    wheelPosition = Vec2(event.wheel.mouseX, event.wheel.mouseY) * pixelsPerUnit;
+    pinch.Turn(event.wheel.preciseY, wheelPosition);
   } else if (event.type == SDL_MOUSEMOTION) {
     fingers.Move(kMouseKey, Vec2(event.motion.x, event.motion.y) * pixelsPerUnit);
   } else if (event.button.button == SDL_BUTTON_LEFT) {
@@ -71,7 +73,7 @@ void DesktopInput::HandleWindow(const SDL_Event& event) {
 
 InputFrame DesktopInput::NextFrame() {
   InputFrame frame{
-      .backPressed = std::exchange(backPressed, false), .quitRequested = quitRequested, .inBackground = inBackground};
+      .wheel = std::exchange(wheel, 0), .wheelPosition = wheelPosition, .backPressed = std::exchange(backPressed, false), .quitRequested = quitRequested, .inBackground = inBackground};
   // The wheel and the fingers take turns: together they would be three fingers.
   if (!pinch.IsTouching()) frame.touches = fingers.NextFrame();
   if (frame.touches.empty()) {

@@ -23,6 +23,8 @@ class DesktopInput {
 
   FingerTracker fingers;
   WheelPinch pinch;
+  float wheel = 0;
+  Vec2 wheelPosition{0, 0};
   bool backPressed = false;
   bool quitRequested = false;
   bool inBackground = false;

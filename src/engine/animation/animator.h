@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/animator_graph.h"
+#include "engine/scene/component.h"
+
+namespace pallidora {
+
+// Plays an AnimatorGraph on its object and the parts below. It writes only their Pose (and, for "visible", their
+// active state); whatever the current state does not move is at rest. Enabling starts it again from its first state.
+class Animator final : public Component {
+ public:
+  // A parameter that the graph never tests is ignored. A trigger waits until a transition takes it.
+  void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+  void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
+  void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+  void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetFloat(std::string_view name, float value);
+  bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+  float GetFloat(std::string_view name) const;
+
+  void Play(std::string_view stateName);
+  // Jumps to a share, from 0 to 1, of the current state's length.
+  void Seek(float share);
+  const std::string& StateName() const { return graph->states[state].name; }
+
+  void Bind(TemplateBinder& bind) override;
+
+  float speed = 1;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+
+  void TakeTransition();
+  bool IsOpen(const AnimatorGraph::Transition& transition) const;
+  void SwitchTo(int next, float blendSeconds);
+  void Enter(int next);
+  void Advance(float seconds);
+  void Apply();
+  bool IsOutOfView() const;
+
+  const AnimatorGraph* graph = nullptr;
+  std::vector<Handle<SceneObject>> targets;
+  std::vector<Action> actions;
+  std::vector<float> parameters;
+  // One entry per channel.
+  std::vector<float> restValues, values, blendStartValues;
+
+  int state = 0;
+  float time = 0;
+  float firedUntil = -1;  // the events up to this time of the clip have run
+  float blendLength = 0;
+  float blendLeft = 0;
+  bool hasEnded = false;
+  bool isSettled = false;  // the poses already show what a still state asks for
+  float cullRadius = 0;
+};
+
+}  // namespace pallidora
