@@ -7,17 +7,20 @@
 
 namespace pallidora {
 
-/// One pixel, with straight (not premultiplied) alpha.
+// One pixel. Its alpha is straight unless something says that it is premultiplied.
 struct Pixel {
   std::uint8_t r = 0;
   std::uint8_t g = 0;
   std::uint8_t b = 0;
   std::uint8_t a = 0;
 
+  Pixel Premultiplied() const;
+  // Undoes Premultiplied.
+  Pixel Straightened() const;
   bool operator==(const Pixel&) const = default;
 };
 
-/// A width and a height in whole pixels.
+// A width and a height in whole pixels.
 struct PixelSize {
   int width = 0;
   int height = 0;
@@ -25,7 +28,7 @@ struct PixelSize {
   bool operator==(const PixelSize&) const = default;
 };
 
-/// An RGBA picture in main memory, top row first.
+// An RGBA picture in main memory, top row first.
 class Bitmap {
  public:
   static constexpr int kDefaultJpegQuality = 90;
@@ -33,9 +36,9 @@ class Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Pixel fill = {});
 
-  /// Reads PNG or JPEG data, told apart by content. Nothing when the data is neither or is damaged.
+  // Reads PNG or JPEG data, told apart by content. Nothing when the data is neither or is damaged.
   static std::optional<Bitmap> Decode(std::span<const std::uint8_t> data);
-  /// The encoders give no data for an empty bitmap.
+  // The encoders give no data for an empty bitmap.
   std::vector<std::uint8_t> EncodePng() const;
   std::vector<std::uint8_t> EncodeJpeg(int quality = kDefaultJpegQuality) const;
 
@@ -48,11 +51,11 @@ class Bitmap {
   std::span<Pixel> Pixels() { return pixels; }
   std::span<const Pixel> Pixels() const { return pixels; }
 
-  /// A bilinearly filtered copy of another size.
+  // A bilinearly filtered copy of another size.
   Bitmap Rescaled(int width, int height) const;
-  /// A copy of a rectangle; what lies outside this bitmap is transparent.
+  // A copy of a rectangle; what lies outside this bitmap is transparent.
   Bitmap Cropped(int x, int y, int width, int height) const;
-  /// Paints `top` over this bitmap with its top left corner at (x, y).
+  // Paints `top` over this bitmap with its top left corner at (x, y).
   void Composite(const Bitmap& top, int x, int y);
 
   bool operator==(const Bitmap&) const = default;

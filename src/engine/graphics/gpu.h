@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,7 +15,7 @@
 // run without one makes them inside its DrawList::AddCustom step.
 namespace pallidora {
 
-/// Owns the name of one GL object.
+// Owns the name of one GL object.
 class GlName {
  public:
   using Release = void (*)(unsigned name);
@@ -32,7 +32,7 @@ class GlName {
   Release release;
 };
 
-/// A 2D texture without mipmaps. Rows are stored as given: the first lies at v = 0.
+// A 2D texture without mipmaps. Rows are stored as given: the first lies at v = 0.
 class Texture {
  public:
   enum class Format { Rgba, Red };
@@ -41,10 +41,12 @@ class Texture {
 
   explicit Texture(PixelSize size, Format format = Format::Rgba, Filter filter = Filter::Linear,
                    Wrap wrap = Wrap::Clamp);
-  /// The bitmap's bytes as they are, not premultiplied.
+  // The bitmap's bytes as they are, not premultiplied.
   explicit Texture(const Bitmap& bitmap, Filter filter = Filter::Linear, Wrap wrap = Wrap::Clamp);
 
-  /// Replaces a rectangle with tightly packed texels of the texture's format.
+  static int MaxSide();
+
+  // Replaces a rectangle with tightly packed texels of the texture's format.
   void Update(int x, int y, PixelSize area, std::span<const std::byte> texels);
   void Bind(int unit = 0) const;
   PixelSize Size() const { return size; }
@@ -57,19 +59,19 @@ class Texture {
   Format format;
 };
 
-/// A GLSL ES 3.00 program. The sources leave out the #version and precision lines.
+// A GLSL ES 3.00 program. The sources leave out the #version and precision lines.
 class Shader {
  public:
-  /// Throws std::runtime_error with the compiler's log.
+  // Throws std::runtime_error with the compiler's log.
   Shader(std::string_view vertexSource, std::string_view fragmentSource);
 
   void Use() const;
-  /// Sets a uniform; one that the program lacks is ignored. A sampler takes its texture unit as an int.
+  // Sets a uniform; one that the program lacks is ignored. A sampler takes its texture unit as an int.
   void Set(const char* uniform, int value) const;
   void Set(const char* uniform, float value) const;
   void Set(const char* uniform, Vec2 value) const;
   void Set(const char* uniform, Color value) const;
-  /// Sets a mat3.
+  // Sets a mat3.
   void Set(const char* uniform, const Affine& value) const;
 
  private:
@@ -78,15 +80,15 @@ class Shader {
   GlName name;
 };
 
-/// Triangles, indexed or not. Attribute n of a vertex is the shader's `layout(location = n) in`.
+// Triangles, indexed or not. Attribute n of a vertex is the shader's `layout(location = n) in`.
 class Mesh {
  public:
-  /// The fields of a vertex, tightly packed. `Bytes4` is four bytes that the shader reads as a vec4 from 0 to 1.
+  // The fields of a vertex, tightly packed. `Bytes4` is four bytes that the shader reads as a vec4 from 0 to 1.
   enum class Attribute { Float1 = 1, Float2, Float3, Float4, Bytes4 };
 
   explicit Mesh(std::initializer_list<Attribute> layout);
 
-  /// Replaces the content. Without indices, every three vertices are a triangle.
+  // Replaces the content. Without indices, every three vertices are a triangle.
   template <typename Vertex>
   void Update(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices = {}) {
     Upload(std::as_bytes(std::span(vertices)), indices);
@@ -106,10 +108,14 @@ class Mesh {
   bool isIndexed = false;
 };
 
-/// An RGBA texture that can be drawn into. Its bottom row lies at v = 0.
+// An RGBA texture that can be drawn into. Its bottom row lies at v = 0.
 class RenderTarget {
  public:
   explicit RenderTarget(PixelSize size, Texture::Filter filter = Texture::Filter::Linear);
+
+  // The target held in `target`, made anew when there is none of that size.
+  static RenderTarget& Resized(std::optional<RenderTarget>& target, PixelSize size,
+                               Texture::Filter filter = Texture::Filter::Linear);
 
   const Texture& Content() const { return texture; }
   PixelSize Size() const { return texture.Size(); }

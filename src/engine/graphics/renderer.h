@@ -10,19 +10,19 @@ namespace pallidora {
 
 class DrawList;
 
-/// How a camera sees the world.
+// How a camera sees the world.
 struct WorldView {
-  /// The world rectangle that fills the target; (x, y) is its lower left corner.
+  // The world rectangle that fills the target; (x, y) is its lower left corner.
   Rect visible{};
   Color background{0, 0, 0, 1};
-  /// A colour look-up texture from "luts/". None, or one that changes nothing, costs nothing.
+  // A colour look-up texture from "luts/". None, or one that changes nothing, costs nothing.
   SpriteRef grading{};
-  /// How dark the corners are, from 0 to 1.
+  // How dark the corners are, from 0 to 1.
   float vignette = 0;
 };
 
-/// Draws lists with the thread's current GLES 3 context, which must outlive it. A frame is BeginFrame, DrawWorld (or
-/// Clear), then DrawCanvas; showing it is the window's business.
+// Draws lists with the thread's current GLES 3 context, which must outlive it. A frame is BeginFrame, DrawWorld (or
+// Clear), then DrawCanvas; showing it is the window's business.
 class Renderer {
  public:
   Renderer();
@@ -30,20 +30,20 @@ class Renderer {
 
   void BeginFrame(PixelSize screenSize);
   void Clear(Color color);
-  /// Replaces the whole screen with a list whose y points up.
+  // Replaces the whole screen with a list whose y points up.
   void DrawWorld(const DrawList& list, const WorldView& view);
-  /// Draws a list whose y points down over the screen, which shows `visible`; (x, y) is the top left corner.
+  // Draws a list whose y points down over the screen, which shows `visible`; (x, y) is the top left corner.
   void DrawCanvas(const DrawList& list, const Rect& visible);
-  /// The frame as drawn so far, opaque. Call it before the window shows the frame.
+  // The frame as drawn so far, opaque. Call it before the window shows the frame.
   Bitmap CaptureScreen();
-  /// Waits until all drawing has been carried out, for measuring whole frames.
+  // Waits until all drawing has been carried out, for measuring whole frames.
   void Finish();
 
-  /// As DrawWorld and DrawCanvas, but off screen, at any time, leaving the screen alone.
+  // As DrawWorld and DrawCanvas, but off screen, at any time, leaving the screen alone.
   Bitmap RenderWorld(const DrawList& list, const WorldView& view, PixelSize size);
   Bitmap RenderCanvas(const DrawList& list, const Rect& visible, Color background, PixelSize size);
 
-  /// Draw calls since BeginFrame.
+  // Draw calls since BeginFrame.
   int DrawCalls() const;
 
  private:

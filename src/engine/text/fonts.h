@@ -4,32 +4,29 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/base/per_run.h"
+
 namespace pallidora {
 
 class FontFace;
 
-/// Which regional forms Chinese, Japanese and Korean characters take.
+// Which regional forms Chinese, Japanese and Korean characters take.
 enum class CjkStyle { Japanese, Korean, SimplifiedChinese, TraditionalChinese };
 
 struct FontFiles {
   std::filesystem::path primary = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-  /// A collection whose first faces are in the order of CjkStyle.
+  // A collection whose first faces are in the order of CjkStyle.
   std::filesystem::path cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
 };
 
-/// The game's typeface, with a CJK face behind it for the characters that it lacks. Needs no GL context.
-class Fonts {
+// The game's typeface, with a CJK face behind it for the characters that it lacks. Needs no GL context.
+class Fonts : public PerRun<Fonts> {
  public:
-  /// Throws DataError when a file is missing or is no font.
+  // Throws DataError when a file is missing or is no font.
   explicit Fonts(const FontFiles& files = {});
   ~Fonts();
-  Fonts(const Fonts&) = delete;
-  Fonts& operator=(const Fonts&) = delete;
 
-  /// The fonts of the running game: those made last that are still alive.
-  static Fonts& Current();
-
-  /// Holds for texts laid out from now on.
+  // Holds for texts laid out from now on.
   void SetCjkStyle(CjkStyle style) { cjkStyle = style; }
   CjkStyle GetCjkStyle() const { return cjkStyle; }
 

@@ -8,12 +8,12 @@ namespace pallidora {
 
 class FontFace;
 
-/// One shape of a font, at a size and a place.
+// One shape of a font, at a size and a place.
 struct Glyph {
   const FontFace* face = nullptr;
   std::uint32_t index = 0;
   float size = 0;
-  /// The pen's position on the baseline, with y down.
+  // The pen's position on the baseline, with y down.
   Vec2 position{};
 };
 

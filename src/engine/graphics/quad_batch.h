@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/atlas.h"
+#include "engine/graphics/draw_context.h"
+
+namespace pallidora {
+
+// Gathers tinted quads of the atlas and draws them with as few calls as it can.
+class QuadBatch {
+ public:
+  QuadBatch();
+
+  // The quads go to `target` until the next Begin. Flush before anything else draws there.
+  void Begin(DrawContext& target) { context = &target; }
+  void Flush();
+
+  bool CanHold(PixelSize picture) const { return atlas.CanHold(picture); }
+  // Where a picture lies in the atlas, valid until the next call. `make` gives it when it is not there yet.
+  const Atlas::Slot* Place(const Atlas::Key& key, const auto& make) {
+    const Atlas::Slot* slot = atlas.Find(key);
+    return slot ? slot : Insert(key, make());
+  }
+
+  // Shows the atlas from texel `from` to texel `to` (which may mirror it) on `rect`.
+  void Add(const Rect& rect, const Affine& toPixels, Vec2 from, Vec2 to, Color tint);
+  // Fills `rect` without reading the atlas. It costs draw calls, but far less for each pixel.
+  void AddPlain(const Rect& rect, const Affine& toPixels, Color color);
+
+ private:
+  struct Vertex {
+    Vec2 position;
+    Vec2 texel;
+    Pixel color;
+  };
+
+  const Atlas::Slot* Insert(const Atlas::Key& key, const Atlas::Picture& picture);
+  void Draw(const Shader& shader, Blend blend);
+
+  Atlas atlas;
+  Shader textured;
+  Shader plain;
+  Mesh mesh;
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  DrawContext* context = nullptr;
+};
+
+}  // namespace pallidora

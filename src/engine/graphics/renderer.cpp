@@ -1,0 +1,135 @@
+#include "engine/graphics/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/graphics/painters.h"
+#include "engine/graphics/screen_effects.h"
+
+namespace pallidora {
+namespace {
+
+using YAxis = DrawContext::YAxis;
+
+constexpr unsigned kScreen = 0;
+constexpr Rect kAnyArea{0, 0, 1, 1};
+
+// Carries out the commands of one list on one target.
+class ListPlayer {
+ public:
+  ListPlayer(DrawContext& context, QuadBatch& batch, BlurEffect& blur) : context(context), batch(batch), blur(blur) {}
+
+  void Play(const DrawList& list) {
+    batch.Begin(context);
+    for (const DrawList::Command& command : list.Commands()) std::visit(*this, command);
+    batch.Flush();
+    context.SetClip(std::nullopt);
+  }
+
+  void operator()(const auto& paintable) {
+    const Affine toPixels = context.ToPixels() * paintable.transform;
+    // Whatever has been scaled to nothing has no size to be rasterised at.
+    if (std::isnormal(toPixels.Determinant())) Paint(batch, paintable, toPixels);
+  }
+
+  void operator()(const DrawList::ClipBegin& clip) {
+    const Rect pixels = (context.ToPixels() * clip.transform).Apply(clip.rect);
+    clips.push_back(clips.empty() ? pixels : pixels.Intersection(clips.back()));
+    ApplyClip();
+  }
+
+  void operator()(const DrawList::ClipEnd&) {
+    if (!clips.empty()) clips.pop_back();
+    ApplyClip();
+  }
+
+  void operator()(const DrawList::Blur& step) {
+    batch.Flush();
+    blur.Apply(context, step.radius * context.PixelsPerUnit());
+  }
+
+  void operator()(const DrawList::Custom& draw) {
+    batch.Flush();
+    draw(context);
+  }
+
+ private:
+  void ApplyClip() {
+    batch.Flush();
+    context.SetClip(clips.empty() ? std::nullopt : std::optional(clips.back()));
+  }
+
+  DrawContext& context;
+  QuadBatch& batch;
+  BlurEffect& blur;
+  std::vector<Rect> clips;
+};
+
+}  // namespace
+
+struct Renderer::Passes {
+  void Play(DrawContext& context, const DrawList& list) { ListPlayer(context, batch, blur).Play(list); }
+
+  void PlayWorld(DrawContext& context, const DrawList& list, const WorldView& view) {
+    grading.Apply(context, view.grading, [&](DrawContext& scene) {
+      scene.Clear(view.background);
+      Play(scene, list);
+    });
+    vignette.Apply(context, view.vignette);
+  }
+
+  QuadBatch batch;
+  BlurEffect blur;
+  GradingEffect grading;
+  VignetteEffect vignette;
+  int drawCalls = 0;
+};
+
+Renderer::Renderer() : passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+
+Renderer::~Renderer() = default;
+
+void Renderer::BeginFrame(PixelSize size) {
+  screenSize = {std::max(size.width, 1), std::max(size.height, 1)};
+  passes->drawCalls = 0;
+}
+
+void Renderer::Clear(Color color) {
+  DrawContext(kScreen, screenSize, kAnyArea, YAxis::Up, passes->drawCalls).Clear(color);
+}
+
+void Renderer::DrawWorld(const DrawList& list, const WorldView& view) {
+  DrawContext context(kScreen, screenSize, view.visible, YAxis::Up, passes->drawCalls);
+  passes->PlayWorld(context, list, view);
+}
+
+void Renderer::DrawCanvas(const DrawList& list, const Rect& visible) {
+  DrawContext context(kScreen, screenSize, visible, YAxis::Down, passes->drawCalls);
+  passes->Play(context, list);
+}
+
+Bitmap Renderer::CaptureScreen() {
+  Bitmap screen = DrawContext(kScreen, screenSize, kAnyArea, YAxis::Up, passes->drawCalls).ReadBack();
+  for (Pixel& pixel : screen.Pixels()) pixel.a = UINT8_MAX;
+  return screen;
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Bitmap Renderer::RenderWorld(const DrawList& list, const WorldView& view, PixelSize size) {
+  const RenderTarget target(size);
+  DrawContext context(target.Framebuffer(), size, view.visible, YAxis::Up, passes->drawCalls);
+  passes->PlayWorld(context, list, view);
+  return context.ReadBack();
+}
+
+Bitmap Renderer::RenderCanvas(const DrawList& list, const Rect& visible, Color background, PixelSize size) {
+  const RenderTarget target(size);
+  DrawContext context(target.Framebuffer(), size, visible, YAxis::Down, passes->drawCalls);
+  context.Clear(background);
+  passes->Play(context, list);
+  return context.ReadBack();
+}
+
+int Renderer::DrawCalls() const { return passes->drawCalls; }
+
+}  // namespace pallidora
