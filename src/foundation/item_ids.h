@@ -14,6 +14,7 @@ inline constexpr int EventBoxKey = 25;
 inline constexpr int Wood = 109;
 inline constexpr int Diamond = 9004;
 inline constexpr int Energy = 9005;
+inline constexpr int PlainMagnifier = 9009;
 
 // Items above this id have no icon in the bag.
 inline constexpr int LastShownInBag = 9000;
