@@ -26,8 +26,8 @@ void UIHintLabel::Bind(TemplateBinder& bind) { bind("content", content); }
 
 void UIHintLabel::Update() {
   if (!nextEvent || eventQueue.empty()) return;
-  if (Game().CurrentGameState() == GameState::EGS_Opening) return;
-  if (Game().CurrentControlState() == ControlState::ECS_Snapshot) return;
+  if (GameController::Instance()->CurrentGameState() == GameState::EGS_Opening) return;
+  if (GameController::Instance()->CurrentControlState() == ControlState::ECS_Snapshot) return;
   content->SetText(eventQueue.front());
   eventQueue.pop_front();
   nextEvent = false;

@@ -83,7 +83,7 @@ void UIManager::CloseIfShown(UITAG tag) {
 bool UIManager::AddToOpenedUIStack(UITAG tag) {
   if (tag == CurrentOpenedNormalUI) return false;
   const bool isPhotoMode = tag == UITAG::CameraLayout;
-  Game().SetControlState(isPhotoMode ? ControlState::ECS_Snapshot : ControlState::ECS_CoverNormalUI);
+  GameController::Instance()->SetCurrentControlState(isPhotoMode ? ControlState::ECS_Snapshot : ControlState::ECS_CoverNormalUI);
   if (!isPhotoMode) setBlur(true);
   HideHomeScreen(true, true, true);
   CurrentOpenedNormalUI = tag;
@@ -93,7 +93,7 @@ bool UIManager::AddToOpenedUIStack(UITAG tag) {
 bool UIManager::RemoveFromOpenedUIStack(UITAG tag) {
   if (tag != CurrentOpenedNormalUI) return false;
   CurrentOpenedNormalUI = UITAG::None;
-  Game().SetControlState(ControlState::ECS_None);
+  GameController::Instance()->SetCurrentControlState(ControlState::ECS_None);
   HideHomeScreen(false, false, false);
   setBlur(false);
   return true;
@@ -125,14 +125,14 @@ void UIManager::PopMessage() {
 void UIManager::Update() {
   deltaTime += (FrameTime() - deltaTime) * kFrameTimeSmoothing;
   if (deltaTime > 0) fps = 1 / deltaTime;
-  if (Game().CurrentControlState() == ControlState::ECS_None && Game().CurrentGameState() == GameState::EGS_Gameplay) {
+  if (GameController::Instance()->CurrentControlState() == ControlState::ECS_None && GameController::Instance()->CurrentGameState() == GameState::EGS_Gameplay) {
     ShowWhatIsWaiting();
   }
 }
 
 void UIManager::ShowWhatIsWaiting() {
-  Player& player = ThePlayer();
-  MissionData& missions = player.Data().missionData;
+  Player& player = *Player::Instance();
+  MissionData& missions = Player::Data().missionData;
   const bool noPopup = CurrentOpenedPopup == UITAG::None;
   if (!_messageList.empty()) {
     if (!IsShown(UITAG::TextPopUp)) PopMessage();
@@ -145,14 +145,14 @@ void UIManager::ShowWhatIsWaiting() {
 }
 
 void UIManager::OnClickChangeGraphicLevel() {
-  GraphicLevel& level = ThePlayer().Data().graphicLevel;
+  GraphicLevel& level = Player::Data().graphicLevel;
   level = level == GraphicLevel::High ? GraphicLevel::Low : static_cast<GraphicLevel>(static_cast<int>(level) + 1);
-  ThePlayer().SaveRecord();
+  Player::Instance()->SaveRecord();
 }
 
 void UIManager::StartInAppReview() {
   Platform::Current().GetUrlOpener().Open(Platform::Current().GetSettings().storePageUrl);
-  ThePlayer().Data().HasRate = true;
+  Player::Data().HasRate = true;
 }
 
 }  // namespace pallidora

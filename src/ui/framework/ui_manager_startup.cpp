@@ -42,7 +42,7 @@ void UIManager::RemoveSkipButton() {
 }
 
 void UIManager::OnClickSkip() {
-  if (Game().CurrentGameState() != GameState::EGS_Opening) return;
+  if (GameController::Instance()->CurrentGameState() != GameState::EGS_Opening) return;
   OpeningSkipped.Emit();
   Platform::Current().GetAnalytics().Log(AnalyticsEvent::OpeningSkip());
 }
@@ -62,7 +62,7 @@ void UIManager::OnClickPolicy() {
 
 void UIManager::OnClickAgree() {
   Preferences& preferences = Platform::Current().GetPreferences();
-  preferences.SetInt(GlobalDefine::Instance()->TermOfUseSaveName, 1);
+  preferences.SetInt(GlobalDefine::TermOfUseSaveName, 1);
   preferences.Flush();
   TermOfUse->SetActive(false);
   TermOfUseCallback();

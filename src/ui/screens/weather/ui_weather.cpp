@@ -1,6 +1,6 @@
 #include "ui/screens/weather/ui_weather.h"
 
-#include "core/player/player.h"
+#include "core/weather/weather_manager.h"
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
@@ -38,11 +38,12 @@ bool UIWeather::OpenUI() {
 }
 
 void UIWeather::Init() {
-  const WeatherManager& sky = ThePlayer()._WeatherManager;
-  weatherImage->SetSprite(ImageLoader::LoadWeatherImage(false, sky.CurrentWeather(), sky.DayAndNight()));
-  description->SetText(Localize(WeatherManager::TransferWeatherToTextID(sky.CurrentWeather())));
+  const WeatherType weather = WeatherManager::CurrentWeather();
+  const DayAndNightType timeOfDay = WeatherManager::DayAndNight();
+  weatherImage->SetSprite(ImageLoader::LoadWeatherImage(false, weather, timeOfDay));
+  description->SetText(Localize(WeatherManager::TransferWeatherToTextID(weather)));
 
-  std::vector<int> candidates = SpeciesThatLike(sky.CurrentWeather(), sky.DayAndNight());
+  std::vector<int> candidates = SpeciesThatLike(weather, timeOfDay);
   GlobalDefine::ShuffleList(candidates);
   for (size_t i = 0; i < animalImage.size(); ++i) {
     animalImage[i]->Object().SetActive(i < candidates.size());

@@ -1,0 +1,34 @@
+#include "app/application.h"
+
+#include "app/wiring.h"
+#include "core/planet.h"
+#include "core/player/player.h"
+#include "core/startup/game_controller.h"
+#include "engine/templates/template.h"
+#include "platform/platform.h"
+
+namespace pallidora {
+
+Application::Application(const Clock& clock, std::uint32_t seed, const Display& display, AudioOutput audioOutput)
+    : engine(clock, seed, display, audioOutput) {
+  AssemblePlanet();
+  Template("Scene/Main").Instantiate(Scene::Current().Root());
+  WireLayers();
+}
+
+bool Application::Update(InputFrame input, const Display& display, float seconds) {
+  Platform::Current().Pump(seconds);
+  if (std::exchange(inBackground, input.inBackground) != input.inBackground) engine.SetPaused(inBackground);
+  if (!inBackground) engine.Update(std::move(input), display, seconds);
+  return !inBackground;
+}
+
+void Application::Quit() {
+  Platform& platform = Platform::Current();
+  platform.FinishRequests();  // A cloud write still in flight would make the last save skip the cloud.
+  // In the background the game was saved on the way there, and the time since is still to be caught up.
+  if (GameController::Instance()->IsInGameplay() && !inBackground) Player::Instance()->SaveRecord();
+  platform.FinishRequests();
+}
+
+}  // namespace pallidora

@@ -1,0 +1,65 @@
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "app/application.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_window.h"
+
+namespace pallidora {
+namespace {
+
+// Time lost to a stall beyond this is not replayed, so that nothing on screen leaps.
+constexpr float kLongestFrameSeconds = 1.f / 3;
+
+class FrameTimer {
+ public:
+  float Lap() {
+    const auto before = std::exchange(last, std::chrono::steady_clock::now());
+    return std::chrono::duration<float>(last - before).count();
+  }
+
+ private:
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+};
+
+Display DisplayOf(const DesktopWindow& window) { return {window.DrawableSize(), window.SafeArea()}; }
+
+void Play() {
+  const std::filesystem::path icons = BakedFolder() / "icons";
+  DesktopPlatform platform({.settingsFile = AssetFolder() / "settings.ini", .iconFolder = icons});
+  DesktopWindow window({.iconFile = icons / "app.png"});
+  const SystemClock clock;
+  Application game(clock, std::random_device{}(), DisplayOf(window), AudioOutput::Device);
+
+  FrameTimer timer;
+  while (!platform.GetDevice().IsQuitRequested()) {
+    InputFrame input = window.Poll();
+    if (input.quitRequested) break;
+    if (!game.Update(std::move(input), DisplayOf(window), std::min(timer.Lap(), kLongestFrameSeconds))) {
+      window.WaitInBackground();
+      continue;
+    }
+    game.Draw();
+    game.EndFrame();
+    window.Swap();
+    window.WaitForNextFrame();
+  }
+  game.Quit();
+}
+
+}  // namespace
+}  // namespace pallidora
+
+int main() {
+  try {
+    pallidora::Play();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    pallidora::LogError("{}", error.what());
+    pallidora::ShowErrorBox(error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// Connects what an earlier layer announces or asks for to the later layer that answers. Each part has a file in
+// app/wiring/, and runs once the scene is assembled and before its first frame.
+namespace pallidora {
+
+void WireInterface();
+
+inline void WireLayers() {
+  WireInterface();
+}
+
+}  // namespace pallidora
