@@ -14,8 +14,8 @@ namespace {
 
 std::vector<int> SpeciesThatLike(WeatherType weather, DayAndNightType timeOfDay) {
   std::vector<int> species;
-  for (const auto& [id, row] : Tables()._MonsterTable) {
-    if (row.Weather == weather || row.DayAndNight == timeOfDay) species.push_back(id);
+  for (const MonsterTableData& row : Tables()._MonsterTable) {
+    if (row.Weather == weather || row.DayAndNight == timeOfDay) species.push_back(row.id);
   }
   return species;
 }
@@ -47,7 +47,8 @@ void UIWeather::Init() {
   GlobalDefine::ShuffleList(candidates);
   for (size_t i = 0; i < animalImage.size(); ++i) {
     animalImage[i]->Object().SetActive(i < candidates.size());
-    if (i < candidates.size()) animalImage[i]->SetSprite(ImageLoader::LoadAnimalIconImage(candidates[i], "_Undiscover"));
+    if (i < candidates.size())
+      animalImage[i]->SetSprite(ImageLoader::LoadAnimalIconImage(candidates[i], "_Undiscover"));
   }
 }
 
