@@ -25,7 +25,10 @@ class PlanetTest : public testing::Test, public HeadlessPlanet {
     FixWeather(WeatherType::SUNNY);
     RunTicks(1);
   }
-  void ForgetEverything() { platform.preferences.stored.clear(); }
+  void ForgetEverything() {
+    platform.preferences.stored.clear();
+    platform.preferences.LoseUnflushedChanges();
+  }
 
   static int Count(AchievementCounter counter) { return data().AchievementCounter(counter); }
   static int WaterOf(const TileGround& tile) { return tile._TileGroundData._Water; }
