@@ -1,5 +1,7 @@
 #include "support/headless_planet.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "core/planet.h"

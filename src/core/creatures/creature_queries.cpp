@@ -60,4 +60,9 @@ void Player::SetShowSingleMonsterViewState() {
   for (const MonsterRef& creature : GetAllMonsterData()) creature->_IsShow = shown.insert(creature->_MonsterID).second;
 }
 
+bool Player::PrepareMoai() {
+  constexpr TileCell kMoaiCell{38, 12};
+  return MapMonsterDic.emplace(Species::Moai, kMoaiCell).second;
+}
+
 }  // namespace pallidora

@@ -25,7 +25,9 @@ struct MonsterData : std::enable_shared_from_this<MonsterData> {
   void SetDying(bool isDying);
   // Does nothing to a species that cannot die.
   void Die();
+  bool isDead() const { return _isDead; }
   bool IsMutation() const;
+  void SetShowState(bool isShown) { _IsShow = isShown; }
 
   DateTime _BornTime = kMinDateTime;
   int _MonsterID = 0;

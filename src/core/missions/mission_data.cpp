@@ -5,6 +5,7 @@
 #include "core/items/item_bag_manager.h"
 #include "core/missions/mission_tile.h"
 #include "core/player/player.h"
+#include "foundation/saturate.h"
 
 namespace pallidora {
 
@@ -25,8 +26,8 @@ void MissionData::UpdateMission(int ticks) {
 
 bool MissionData::CheckNewMission() {
   const bool isFreshQueue = CurrentMissionID <= 0;
-  CurrentMissionID = std::max(CurrentMissionID, 1);
-  SeasonMissionID = std::max(SeasonMissionID, 1);
+  if (isFreshQueue) InitNormalMissionID();
+  if (SeasonMissionID <= 0) InitSeasonMissionID();
   const bool isRunning = !isFreshQueue && IsOpen() && TargetQuantities > 0 && !isRenew;
   if (StoredMissionCount <= 0 || isRunning || (IsMissionComplete && !IsGetReward)) return false;
 
@@ -104,6 +105,19 @@ void MissionData::CleanMission() {
   Player& player = *Player::Instance();
   player.MissionChanged.Emit();
   player.SaveRecord();
+}
+
+bool MissionData::IsFinalAvalible() const {
+  constexpr int kToxicityForEnding = 60;
+  int toxicity = 0;
+  for (const TileGround* tile : Player::Instance()->GetAllTileGround())
+    AddSaturating(toxicity, tile->_TileGroundData._Toxic);
+  return (HotelCondition || ApeCondition) && toxicity >= kToxicityForEnding;
+}
+
+void MissionData::RemoveRecycleContent(int itemID) {
+  std::erase(RecycleMaxContentList, itemID);
+  Player::Instance()->SaveRecord();
 }
 
 }  // namespace pallidora

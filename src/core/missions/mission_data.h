@@ -28,6 +28,11 @@ struct MissionData {
   void GetReward();
   void SetGiveUpMission();
   void CleanMission();
+  void InitNormalMissionID() { CurrentMissionID = 1; }
+  void InitSeasonMissionID() { SeasonMissionID = 1; }
+  // Whether people have left enough of a mark on the planet for the ending.
+  bool IsFinalAvalible() const;
+  void RemoveRecycleContent(int itemID);
   // A save keeps only the number of a wildfire's tiles, so a load has to find them again.
   void RelinkTargetGround();
 
@@ -49,6 +54,7 @@ struct MissionData {
   DateTime RecycleMaxLastUpdateTime = kMinDateTime;
 
   // Not saved.
+  std::vector<int> RecycleMaxContentList;
   bool showResultUI = false;
   bool isRenew = false;  // the last mission was given up
 

@@ -39,6 +39,7 @@ class Player : public Singleton<Player> {
   // The clock (player_clock.cpp).
   void GameUpdate(int ticks);
   void GoThroughtime(int tick) { GameUpdate(tick); }
+  void OnNewbieGroundUpdate();
   // Whether a whole tick is still waiting to run.
   bool isTicksConsuming() const { return _playerData.GameUpdateTimer > GlobalDefine::SecondPerTick; }
   bool isGameUpdating() const { return isTicksConsuming(); }
@@ -55,6 +56,7 @@ class Player : public Singleton<Player> {
   TileList GetTileAreaByCoordinate(int x, int y, int distance) const;
   TileList GetNearTileByCoordinate(int x, int y) const;
   TileList GetCombineTileArea(int x, int y) const;
+  TileList GetCerainHeightTileList(int Height) const;
   TileList TilesWhere(const auto& test) const {
     TileList tiles;
     for (TileGround* tile : _tileGrounds) {
@@ -79,6 +81,8 @@ class Player : public Singleton<Player> {
   void SetAllMonsterViewState();
   void SetShowAllMonsterViewState();
   void SetShowSingleMonsterViewState();
+  // Puts the moai to sleep at its place. False when it is there already.
+  bool PrepareMoai();
 
   // The search clock (creatures/search_clock.cpp).
   void AutoSearchUpdate(int ticks);

@@ -82,6 +82,12 @@ void Player::GameUpdate(int ticks) {
   OpenEarnedSeries();
 }
 
+void Player::OnNewbieGroundUpdate() {
+  constexpr int kTicksToFirstSearch = 100;
+  if (!_playerData.NextMonsterData) _playerData.NextMonsterTick = kTicksToFirstSearch;
+  GameUpdate(1);
+}
+
 void Player::UseWater(int ticks) {
   for (_playerData.WaterTickCount -= ticks; _playerData.WaterTickCount <= 0;
        _playerData.WaterTickCount += GlobalDefine::ConsumeTicks) {

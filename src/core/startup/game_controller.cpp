@@ -9,7 +9,6 @@ namespace pallidora {
 namespace {
 
 constexpr float kLoadingScreenSeconds = 4;
-constexpr TileCell kMoaiCell{38, 12};
 
 Preferences& Stored() { return Platform::Current().GetPreferences(); }
 
@@ -162,7 +161,7 @@ void GameController::CheckFixMonsterStatus() {
   const bool isAlive = state == MonsterState::Appear || state == MonsterState::Discover;
   if (isAlive || !player._playerData.PrehistoryPurcahsed) {
     presenter->SetMoaiView(false);
-  } else if (player.MapMonsterDic.emplace(Species::Moai, kMoaiCell).second) {
+  } else if (player.PrepareMoai()) {
     presenter->SetMoaiView(true);
   }
 }

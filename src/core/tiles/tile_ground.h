@@ -43,6 +43,7 @@ class TileGround : public Component {
   GroundType Ground() const { return _TileGroundData._CurrentGroundType; }
   bool isUnderSea() const { return series == TileSeries::Coral; }
   const TileList& GetNearGrounds() const { return _nearGrounds; }
+  void SetNearGrounds(TileList tiles) { _nearGrounds = std::move(tiles); }
   int DistanceTo(int x, int y) const;
   void LoadRecord(TileGroundData record);
 
@@ -55,6 +56,7 @@ class TileGround : public Component {
   void AddToxic(int amount);
 
   void SetGroundWaterDirty() { _GroundWaterDirty = true; }
+  bool isGroundWaterDirty() const { return _GroundWaterDirty; }
   void SetDisplayGroundDirty() { _DisplayGroundDirty = true; }
   void SetGroundFoodDirty();
 
@@ -64,6 +66,8 @@ class TileGround : public Component {
   const WaterThresholds& GetWaterRankArray() const;
   int GetNewWaterRank() const;
   bool IsTopWaterRank() const;
+  // Whether there is no rank but the top one left to reach.
+  bool isTop() const;
   int GetRainWaterRequirement() const;
   int GetSunWaterRequirement() const;
   int GetRainEnergyRequirement() const;
@@ -90,6 +94,9 @@ class TileGround : public Component {
   void AddMonster(const MonsterRef& creature);
   void RemoveMonster(MonsterRef creature);
   void KillMonsterByData(MonsterRef data);
+  void KillMonsterByID(int ID);
+  // The steps to the nearest tile with that species; -1 when it lives nowhere.
+  int GetSameMonsterDistance(int MonsterID) const;
 
   // Birth (creatures/birth.cpp). The creature is chosen, but not yet added; null when none can be born.
   MonsterRef MonsterBorn(bool IsAutoSearch);

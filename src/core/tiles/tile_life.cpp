@@ -110,6 +110,19 @@ void TileGround::KillMonsterByData(MonsterRef data) {
   data->Die();
 }
 
+void TileGround::KillMonsterByID(int ID) {
+  while (const MonsterRef creature = GetMonsterData(ID)) KillMonsterByData(creature);
+}
+
+int TileGround::GetSameMonsterDistance(int MonsterID) const {
+  int nearest = -1;
+  for (const MonsterRef& creature : Player::Instance()->GetMonsterDataByID(MonsterID)) {
+    const int distance = creature->_Parent->DistanceTo(_CoorX, _CoorY);
+    if (nearest < 0 || distance < nearest) nearest = distance;
+  }
+  return nearest;
+}
+
 void TileGround::KillAllMonsters() {
   const std::vector<MonsterRef> creatures = GetMonsterData();
   for (const MonsterRef& creature : std::views::reverse(creatures)) creature->Die();

@@ -8,7 +8,7 @@ void Player::SetWorldMap(SceneObject& map) {
   tilesByTag.clear();
   for (TileGround* tile : _tileGrounds) {
     tilesByTag.emplace(tile->_AreaTag, tile);
-    tile->_nearGrounds = GetNearTileByCoordinate(tile->_CoorX, tile->_CoorY);
+    tile->SetNearGrounds(GetNearTileByCoordinate(tile->_CoorX, tile->_CoorY));
   }
 }
 
@@ -34,6 +34,10 @@ TileList Player::GetNearTileByCoordinate(int x, int y) const {
 
 TileList Player::GetCombineTileArea(int x, int y) const {
   return TilesWhere([&](const TileGround& tile) { return tile.BelongsToAreaAt(x, y); });
+}
+
+TileList Player::GetCerainHeightTileList(int Height) const {
+  return TilesWhere([&](const TileGround& tile) { return tile._Height == Height; });
 }
 
 ERROR_CODE Player::RainByCoordinate(int x, int y) {

@@ -51,6 +51,13 @@ int TileGround::GetNewWaterRank() const { return WaterRankOf(GetWaterRankArray()
 
 bool TileGround::IsTopWaterRank() const { return GetWaterRankArray()[GetNewWaterRank()] == GlobalDefine::MaxWater; }
 
+bool TileGround::isTop() const {
+  const WaterThresholds& thresholds = GetWaterRankArray();
+  const auto ceiling =
+      std::ranges::find_if(thresholds, [this](int threshold) { return threshold >= _TileGroundData._Water; });
+  return ceiling != thresholds.end() && (ceiling + 1 == thresholds.end() || ceiling[1] >= GlobalDefine::MaxWater);
+}
+
 int TileGround::GetRainWaterRequirement() const { return WaterToRaise(GetWaterRankArray(), _TileGroundData._Water); }
 
 int TileGround::GetSunWaterRequirement() const { return WaterToLower(GetWaterRankArray(), _TileGroundData._Water); }

@@ -1,5 +1,7 @@
 #include "core/tiles/world_map.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <map>
 #include <ranges>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
+
 namespace pallidora {
 namespace {
 
@@ -57,6 +59,15 @@ CsvGrid SplitCsvGrid(std::string_view text) {
     start = end + 1;
   }
   return grid;
+}
+
+void DebugOutputGrid(const CsvGrid& grid) {
+  std::string text;
+  for (const auto& line : grid) {
+    for (const std::string& cell : line) text += cell + '|';
+    text += '\n';
+  }
+  Log(LogLevel::Info, text);
 }
 
 }  // namespace pallidora

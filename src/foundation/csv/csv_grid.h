@@ -14,5 +14,7 @@ std::vector<std::string> SplitCsvLine(std::string_view line);
 using CsvGrid = std::vector<std::vector<std::string>>;
 
 CsvGrid SplitCsvGrid(std::string_view text);
+// Logs how a table was split.
+void DebugOutputGrid(const CsvGrid& grid);
 
 }  // namespace pallidora

@@ -32,8 +32,16 @@ class TableManager : public Singleton<TableManager> {
   const MonsterTableData& GetMonsterTableByID(int ID) const { return _MonsterTable.at(ID); }
   int GetMonsterTableSize() const { return _MonsterTable.size(); }
   const GroundTableData& GetGroundTableByID(int ID) const { return _GroundTable.at(ID); }
+  int GetGroundTableSize() const { return _GroundTable.size(); }
   const GroundInfoTableData& GetGroundInfoTableByID(int ID) const { return _GroundInfoTable.at(ID); }
+  int GetGroundInfoTableSize() const { return _GroundInfoTable.size(); }
   const WaterRankData& GetWaterRankTableByID(int ID) const { return _WaterRankTable.at(ID); }
+  int GetWaterRankTableSize() const { return _WaterRankTable.size(); }
+  const CombineWaterRankData& GetCombineWaterRankTableByID(int ID) const { return _CombineWaterRankTable.at(ID); }
+  int GetCombineWaterRankTableSize() const { return _CombineWaterRankTable.size(); }
+  const CombineGroundTableData& GetCombineGroundTableByID(int ID) const { return _CombineGroundTable.at(ID); }
+  int GetCombineGroundTableSize() const { return _CombineGroundTable.size(); }
+  int GetItemTableSize() const { return _ItemTable.size(); }
   const AchievementTableData& GetAchievementTableByID(int ID) const { return _AchievementTable.at(ID); }
   int GetAchievementTableSize() const { return _AchievementTable.size(); }
 
