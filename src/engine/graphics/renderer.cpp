@@ -11,6 +11,7 @@ namespace {
 using YAxis = DrawContext::YAxis;
 
 constexpr unsigned kScreen = 0;
+constexpr float kUsualBlurRadius = 8;
 constexpr Rect kAnyArea{0, 0, 1, 1};
 
 // Carries out the commands of one list on one target.
@@ -95,6 +96,17 @@ void Renderer::BeginFrame(PixelSize size) {
 
 void Renderer::Clear(Color color) {
   DrawContext(kScreen, screenSize, kAnyArea, YAxis::Up, passes->drawCalls).Clear(color);
+}
+
+void Renderer::WarmUp() {
+  const Rect screen = Rect::FromCorners({0, 0}, {screenSize.width, screenSize.height});
+  DrawList list;
+  // Faint and full strength are blended differently, and each way is compiled by itself.
+  for (const float strength : {0.1f, 1.f}) {
+    list.AddBlur(strength * kUsualBlurRadius);
+    list.AddRoundedRect(screen, 0, {}, Color{}.WithAlpha(strength));
+  }
+  DrawCanvas(list, screen);
 }
 
 void Renderer::DrawWorld(const DrawList& list, const WorldView& view) {

@@ -30,6 +30,9 @@ class Renderer {
 
   void BeginFrame(PixelSize screenSize);
   void Clear(Color color);
+  // Draws what a panel draws, so that the driver's compiling stalls the loading screen and not the first panel. It
+  // scribbles on the screen: call it after BeginFrame and before the frame's own drawing.
+  void WarmUp();
   // Replaces the whole screen with a list whose y points up.
   void DrawWorld(const DrawList& list, const WorldView& view);
   // Draws a list whose y points down over the screen, which shows `visible`; (x, y) is the top left corner.

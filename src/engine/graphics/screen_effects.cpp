@@ -99,8 +99,10 @@ void BlurEffect::Apply(DrawContext& context, float radiusInPixels) {
   const PixelSize quarter = Halved(Halved(size));
   const float stride = radiusInPixels / kSmearDeviation;
   context.CopyTo(RenderTarget::Resized(half, Halved(size)));
-  Smear(context, *half, RenderTarget::Resized(smeared, quarter), {stride / size.width, 0});
-  Smear(context, *smeared, RenderTarget::Resized(blurred, quarter), {0, stride / size.height});
+  context.DrawInto(*half, context.Visible(),
+                   [&](DrawContext& pass) { pass.CopyTo(RenderTarget::Resized(blurred, quarter)); });
+  Smear(context, *blurred, RenderTarget::Resized(smeared, quarter), {stride / size.width, 0});
+  Smear(context, *smeared, *blurred, {0, stride / size.height});
 
   const float opacity = std::min(radiusInPixels / kSmallestBlurRadius, 1.f);
   blurred->Content().Bind();
