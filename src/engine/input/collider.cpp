@@ -2,12 +2,18 @@
 
 #include "engine/scene/roster.h"
 #include "engine/templates/template_binder.h"
+#include "engine/world/graphic.h"
 
 namespace pallidora {
 
 PALLIDORA_MARKUP(Attachment, "collider", Collider);
 
 void Collider::Bind(TemplateBinder& bind) {
+  if (std::string name; bind.Value("around", name)) {
+    Handle<Graphic> picture;
+    bind(name, picture);
+    area = Affine::From(picture->Object().LocalPosition(), picture->Object().Scale()).Apply(picture->LocalBounds());
+  }
   Vec2 size = area.Size();
   Vec2 center = area.Center();
   bind.Value("size", size);
