@@ -8,7 +8,10 @@
 namespace pallidora {
 
 Engine::Engine(const Clock& clock, std::uint32_t seed, const Display& display, AudioOutput audioOutput)
-    : sprites(BakedFolder()), audio(BakedFolder() / "audio", audioOutput), templates(AssetFolder() / "templates"), scene(clock, seed) {
+    : sprites(BakedFolder()),
+      audio(BakedFolder() / "audio", audioOutput),
+      templates(AssetFolder() / "templates"),
+      scene(clock, seed) {
   Display::Current() = display;
 }
 
@@ -32,6 +35,8 @@ void Engine::BuildDrawLists() {
 void Engine::Submit() {
   const Vec2 size = Display::Current().size;
   renderer.BeginFrame({static_cast<int>(size.x), static_cast<int>(size.y)});
+  // Once something is on the screen, and long before the first panel.
+  if (framesSubmitted++ == 1) renderer.WarmUp();
   if (Camera::HasMain()) {
     renderer.DrawWorld(worldList, Camera::Main().View(size));
   } else {

@@ -48,6 +48,7 @@ class Engine : public PerRun<Engine> {
   WorldPainter worldPainter;
   DrawList worldList, canvasList;
   int mapDrawCalls = 0;
+  std::int64_t framesSubmitted = 0;
   bool frameIsDrawn = false;
   // Last, so that it goes while everything it uses is still there.
   Scene scene;

@@ -8,6 +8,7 @@ namespace {
 
 // Rows a power of two long would all fall into the same sets of a processor's cache.
 constexpr PixelSize kWantedSize{4080, 3072};
+constexpr PixelSize kStartSize{1008, 1024};
 constexpr int kBorder = 1;
 
 PixelSize WithBorder(PixelSize size) { return {size.width + 2 * kBorder, size.height + 2 * kBorder}; }
@@ -36,12 +37,12 @@ std::size_t Atlas::KeyHash::operator()(const Key& key) const {
 }
 
 Atlas::Atlas()
-    : texture(PixelSize{std::min(kWantedSize.width, Texture::MaxSide()),
-                        std::min(kWantedSize.height, Texture::MaxSide())}) {}
+    : fullSize{std::min(kWantedSize.width, Texture::MaxSide()), std::min(kWantedSize.height, Texture::MaxSide())},
+      texture(kStartSize) {}
 
 bool Atlas::CanHold(PixelSize picture) const {
   const auto [width, height] = WithBorder(picture);
-  return width <= texture.Size().width && ShelfHeightFor(height) <= texture.Size().height;
+  return width <= fullSize.width && ShelfHeightFor(height) <= fullSize.height;
 }
 
 const Atlas::Slot* Atlas::Find(const Key& key) const {
@@ -62,6 +63,7 @@ const Atlas::Slot* Atlas::Insert(const Key& key, const Picture& picture) {
 }
 
 void Atlas::Empty() {
+  if (texture.Size() != fullSize) texture = Texture(fullSize);
   shelves.clear();
   slots.clear();
 }

@@ -39,6 +39,7 @@ class Atlas {
   const Slot* Find(const Key& key) const;
   // Null when there is no room left.
   const Slot* Insert(const Key& key, const Picture& picture);
+  // Also brings the atlas to its full size: it starts small, because a large texture is slow to set up.
   void Empty();
   const Texture& Content() const { return texture; }
 
@@ -55,6 +56,7 @@ class Atlas {
 
   Shelf* FindShelf(PixelSize size);
 
+  PixelSize fullSize;
   Texture texture;
   std::vector<Shelf> shelves;
   std::unordered_map<Key, Slot, KeyHash> slots;

@@ -45,14 +45,18 @@ Pixel Premultiplied(Color color) {
 QuadBatch::QuadBatch()
     : textured(kVertexShader, kTexturedShader),
       plain(kVertexShader, kPlainShader),
-      mesh({Mesh::Attribute::Float2, Mesh::Attribute::Float2, Mesh::Attribute::Bytes4}) {
-  textured.Set("atlasSize", Vec2(atlas.Content().Size().width, atlas.Content().Size().height));
-}
+      mesh({Mesh::Attribute::Float2, Mesh::Attribute::Float2, Mesh::Attribute::Bytes4}) {}
 
 void QuadBatch::Flush() {
   if (vertices.empty()) return;
   atlas.Content().Bind();
+  textured.Set("atlasSize", Vec2(atlas.Content().Size().width, atlas.Content().Size().height));
   Draw(textured, Blend::Premultiplied);
+}
+
+void QuadBatch::RenewAtlas() {
+  Flush();
+  atlas.Empty();
 }
 
 void QuadBatch::Add(const Rect& rect, const Affine& toPixels, Vec2 from, Vec2 to, Color tint) {
@@ -72,8 +76,7 @@ void QuadBatch::AddPlain(const Rect& rect, const Affine& toPixels, Color color) 
 
 const Atlas::Slot* QuadBatch::Insert(const Atlas::Key& key, const Atlas::Picture& picture) {
   if (const Atlas::Slot* slot = atlas.Insert(key, picture)) return slot;
-  Flush();
-  atlas.Empty();
+  RenewAtlas();
   return atlas.Insert(key, picture);
 }
 

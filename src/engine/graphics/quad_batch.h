@@ -15,6 +15,8 @@ class QuadBatch {
   // The quads go to `target` until the next Begin. Flush before anything else draws there.
   void Begin(DrawContext& target) { context = &target; }
   void Flush();
+  // Draws what is waiting and goes on with an empty atlas of full size.
+  void RenewAtlas();
 
   bool CanHold(PixelSize picture) const { return atlas.CanHold(picture); }
   // Where a picture lies in the atlas, valid until the next call. `make` gives it when it is not there yet.

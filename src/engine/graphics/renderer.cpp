@@ -99,6 +99,7 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::WarmUp() {
+  passes->batch.RenewAtlas();
   const Rect screen = Rect::FromCorners({0, 0}, {screenSize.width, screenSize.height});
   DrawList list;
   // Faint and full strength are blended differently, and each way is compiled by itself.
@@ -107,6 +108,7 @@ void Renderer::WarmUp() {
     list.AddRoundedRect(screen, 0, {}, Color{}.WithAlpha(strength));
   }
   DrawCanvas(list, screen);
+  passes->drawCalls = 0;
 }
 
 void Renderer::DrawWorld(const DrawList& list, const WorldView& view) {

@@ -30,8 +30,8 @@ class Renderer {
 
   void BeginFrame(PixelSize screenSize);
   void Clear(Color color);
-  // Draws what a panel draws, so that the driver's compiling stalls the loading screen and not the first panel. It
-  // scribbles on the screen: call it after BeginFrame and before the frame's own drawing.
+  // Has the driver set up and compile what panels need, so that this stalls the loading screen and not the first
+  // panel. It scribbles on the screen: call it after BeginFrame and before the frame's own drawing.
   void WarmUp();
   // Replaces the whole screen with a list whose y points up.
   void DrawWorld(const DrawList& list, const WorldView& view);

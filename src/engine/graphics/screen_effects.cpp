@@ -15,16 +15,16 @@ void main() {
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Nine taps of a Gaussian in five, by sampling between texels.
+// Nine taps of a Gaussian along one axis.
 constexpr const char* kSmearShader = R"(
 uniform sampler2D source;
 uniform vec2 stride;
 in vec2 uv;
 out vec4 result;
+vec4 Pair(float away) { return texture(source, uv + stride * away) + texture(source, uv - stride * away); }
 void main() {
-  result = texture(source, uv) * 0.2270 +
-           (texture(source, uv + stride * 1.3846) + texture(source, uv - stride * 1.3846)) * 0.3162 +
-           (texture(source, uv + stride * 3.2308) + texture(source, uv - stride * 3.2308)) * 0.0703;
+  result = texture(source, uv) * 0.2270 + Pair(1.0) * 0.1946 + Pair(2.0) * 0.1216 + Pair(3.0) * 0.0541 +
+           Pair(4.0) * 0.0162;
 })";
 // The standard deviation of that kernel, in strides.
 constexpr float kSmearDeviation = 1.7f;
