@@ -28,7 +28,8 @@ void AudioSource::UpdateVoice() {
   if (starting) {
     voice.stream = std::exchange(starting, nullptr);
     voice.position = 0;
-    voice.gain = voice.targetGain;
+    voice.fadesAtEnd = loop;
+    voice.gain = loop ? 0 : voice.targetGain;
   } else if (!playing && voice.gain == 0) {
     voice.stream.reset();  // stopped, and faded out since
   } else if (!voice.stream) {

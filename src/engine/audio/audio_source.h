@@ -30,7 +30,7 @@ class AudioSource {
   bool IsPlaying() const { return playing && enabled; }
 
   float volume = 1;
-  // Switched off while playing, the clip plays on to its end.
+  // Switched off while playing, the clip plays on and fades out at its end.
   bool loop = false;
   // A disabled source is not heard, but keeps time.
   bool enabled = true;

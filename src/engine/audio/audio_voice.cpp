@@ -7,13 +7,19 @@ namespace pallidora {
 namespace {
 
 constexpr std::int64_t kDecodeFrames = 256;
+constexpr float kEndFadeFrames = 0.5f * kAudioRate;
 
 }  // namespace
 
 void AudioVoice::MixInto(std::span<AudioFrame> mix) {
-  if (gain == 0 && targetGain == 0) return Skip(std::ssize(mix));
+  float goal = targetGain;
+  if (stream && fadesAtEnd && !loop) {
+    const auto framesLeft = static_cast<float>(stream->Length() - position - std::ssize(mix));
+    goal *= std::clamp(framesLeft / kEndFadeFrames, 0.0f, 1.0f);
+  }
+  if (gain == 0 && goal == 0) return Skip(std::ssize(mix));
 
-  const float step = (targetGain - gain) / static_cast<float>(mix.size());
+  const float step = (goal - gain) / static_cast<float>(mix.size());
   std::array<AudioFrame, kDecodeFrames> decoded;
   while (stream && !mix.empty()) {
     const std::int64_t count = std::min({kDecodeFrames, std::ssize(mix), stream->Length() - position});
@@ -26,7 +32,7 @@ void AudioVoice::MixInto(std::span<AudioFrame> mix) {
     mix = mix.subspan(count);
     Skip(count);
   }
-  gain = targetGain;
+  gain = goal;
 }
 
 void AudioVoice::Skip(std::int64_t frames) {

@@ -18,6 +18,7 @@ struct AudioVoice {
   std::shared_ptr<OggStream> stream;  // empty when nothing plays
   std::int64_t position = 0;
   bool loop = false;
+  bool fadesAtEnd = false;  // a loop has no ending of its own
   float gain = 0;
   float targetGain = 0;
 };
