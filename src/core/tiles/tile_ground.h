@@ -124,7 +124,7 @@ class TileGround : public Component {
   const int _CoorX;
   const int _CoorY;
   const int _AreaTag;
-  const int _Height;
+  int _Height;
   const TileSeries series;
   TileGroundData _TileGroundData;
   TileList _nearGrounds;
