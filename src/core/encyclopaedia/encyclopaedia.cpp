@@ -22,6 +22,10 @@ void Player::AddMissingIllustrations() {
   for (const MonsterTableData& species : Tables()._MonsterTable) monsterIllustration.try_emplace(species.id, species);
 }
 
+MonsterIllustrationData& Player::IllustrationOf(int speciesId) {
+  return monsterIllustration.try_emplace(speciesId, Tables().GetMonsterTableByID(speciesId)).first->second;
+}
+
 void Player::SyncForSkinDic() {
   for (auto& [id, entry] : monsterIllustration) entry.TrackLooks(Tables().GetMonsterTableByID(id).LookCount());
 }

@@ -31,6 +31,7 @@ struct MonsterIllustrationData {
   MonsterState GetCompositeState() const;
   // Whether the player has ever tapped one of its looks.
   bool IsDiscovered() const;
+  bool HasLookIn(MonsterState state) const;
   void setFileList(const std::string& fileName);
 
   int ID = 0;
@@ -38,9 +39,6 @@ struct MonsterIllustrationData {
   int coverIndex = 0;
   std::vector<std::string> fileList;  // photo numbers
   std::vector<MonsterState> currentSkinState;
-
- private:
-  bool HasLookIn(MonsterState state) const;
 };
 
 using Encyclopaedia = std::map<int, MonsterIllustrationData>;

@@ -110,6 +110,8 @@ class Player : public Singleton<Player> {
   void ForceUpdateMonsterIllustration() { isIllustrationUpdateDirty = true; }
   void UpdateIllustration();
   void AddMissingIllustrations();
+  // Makes the entry if it is missing.
+  MonsterIllustrationData& IllustrationOf(int speciesId);
   void SyncForSkinDic();
   int GetCollectMonsterCount() const;
   int CountDiscoveredSpecies() const;

@@ -35,6 +35,7 @@ void UIManager::Bind(TemplateBinder& bind) {
   bind("hintPanel", hintPanel);
   bind("textMessage", textMessage);
   bind("itemGainEffectPrefab", itemGainEffectPrefab);
+  bind("snapEffectPrefab", snapEffectPrefab);
   bind("shineEffectPrefab", shineEffectPrefab);
   bind("MangifierEffectPrefab", MangifierEffectPrefab);
   bind.Action("OnClickSkip", &UIManager::OnClickSkip);

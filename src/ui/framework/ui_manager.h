@@ -85,6 +85,7 @@ class UIManager final : public Singleton<UIManager> {
   UITAG CurrentOpenedPopup = UITAG::None;
   Handle<GainEffectArea> gainEffect;
   Handle<UIHintLabel> hintPanel;
+  Template snapEffectPrefab;
 
   // For the HUD: whether its home screen, right button and left column are to be hidden.
   Signal<bool, bool, bool> HudHidingChanged;

@@ -30,6 +30,8 @@ class UIPageViewDot final : public Component {
 // the prototype "page", or else the children that the template gives it.
 class UIPageView final : public Component {
  public:
+  static int PagesFor(int items, int itemsPerPage) { return (items + itemsPerPage - 1) / itemsPerPage; }
+
   void SetMaxPage(int maxPage);
   // Makes `item` a child of that page, if there is one.
   void AddItem(int page, SceneObject& item);

@@ -1,0 +1,102 @@
+#include "core/player/player.h"
+#include "engine/animation/animator.h"
+#include "engine/widgets/image.h"
+#include "foundation/text/localize.h"
+#include "foundation/text/text_ids.h"
+#include "services/photo/photo_files.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_manager.h"
+#include "ui/framework/ui_page_view.h"
+#include "ui/screens/encyclopaedia/ui_illustration.h"
+
+namespace pallidora {
+namespace {
+
+using enum MonsterState;
+
+class EncyclopaediaTest : public GameTest {
+ protected:
+  void SetUp() override {
+    game.StartPlaying();
+    Player::Instance()->setPauseUpdate(true);
+  }
+
+  static void Set(int species, int look, MonsterState state) {
+    Player::Instance()->IllustrationOf(species).SetCurrentSkinState(look, state);
+  }
+  static UIIllustration& Open() { return UI().Open<UIIllustration>(UITAG::IllustrationPanel); }
+};
+
+TEST_F(EncyclopaediaTest, ASpeciesShowsNoMoreThanThePlayerKnows) {
+  const struct {
+    MonsterState state;
+    const char* icon;
+    bool isNumbered, isKnown;
+  } cases[] = {{Undiscover, "pictures/cards/drop", true, false},
+               {Appear, "MonsterIcon/Icon_001_Undiscover", false, false},
+               {Disappear, "pictures/cards/drop", true, false},
+               {Discover, "MonsterIcon/Icon_001", false, true},
+               {Extinct, "MonsterIcon/Icon_001_Extinct", false, true}};
+  for (const auto& [state, icon, isNumbered, isKnown] : cases) {
+    SCOPED_TRACE(icon);
+    Set(1, 0, state);
+    Open();
+    EXPECT_FALSE(game.IsShown("infoPanel"));
+    game.Tap("species1");
+    EXPECT_EQ(game.Find("species1/IconImage")->Get<Image>().GetSprite()->path, icon);
+    EXPECT_EQ(game.IsShown("species1/NumberText"), isNumbered);
+    EXPECT_EQ(game.IsShown("species1/newNote"), state == Appear);
+    EXPECT_EQ(game.IsShown("Name"), isKnown);
+    EXPECT_EQ(game.IsShown("EmptyPicturePanel"), !isKnown);
+    game.Tap("close");
+  }
+}
+
+TEST_F(EncyclopaediaTest, TheInformationTellsNeedsLooksAndTheSpecialCondition) {
+  Set(1, 0, Discover);
+  Set(1, 2, Appear);
+  Open();
+  game.Tap("species1");
+  EXPECT_EQ(game.TextOf("Number"), "# 01");
+  EXPECT_EQ(game.TextOf("Height"), "10-150");
+  EXPECT_EQ(game.TextOf("Food"), "06");
+  EXPECT_TRUE(game.IsShown("habitats/Grassland") && game.IsShown("habitats/Bush") && game.IsShown("SkinButtonDot"));
+  EXPECT_FALSE(game.IsShown("habitats/Forest") || game.IsShown("Special"));
+
+  game.Tap("looks");
+  EXPECT_EQ(game.Find("IconGrid")->ChildCount(), 3);
+  EXPECT_EQ(game.TextOf("IconGrid/IconName"), Localize(Text::SkinName(static_cast<int>(MonsterSkinType::Mutation))));
+  game.Tap("SkinPanel/close");
+
+  Open().SelectTarget(Species::ForestStag);
+  EXPECT_EQ(game.Find("pageview")->Get<UIPageView>().CurrentPage(), 1);
+  game.Tap("Special");
+  const int condition = Tables().GetMonsterTableByID(Species::ForestStag).SpecialCondition;
+  EXPECT_EQ(game.TextOf("TextPopUp/content"), Localize(Text::SpecialCondition(condition)));
+}
+
+TEST_F(EncyclopaediaTest, TheGroupPhotoGathersThoseWhoWereSeen) {
+  const auto rig = [] { return Scene::Current().Root().Find("MonsterNode"); };
+  Set(1, 1, Appear);
+  Set(2, 0, Extinct);
+  Set(3, 0, Disappear);
+  Open();
+  game.Tap("groupPhoto");
+  game.Frames(2);
+  ASSERT_EQ(rig()->ChildCount(), Tables().GetMonsterTableSize());
+  for (const SceneObject* animal : rig()->Children()) {
+    EXPECT_EQ(animal->IsActive(), animal->Name() == "Animal001" || animal->Name() == "Animal002") << animal->Name();
+  }
+  game.Settle();
+  EXPECT_EQ(rig(), nullptr);
+  ASSERT_EQ(game.platform.share.images.size(), 1u);
+  EXPECT_TRUE(ReadPhoto(game.platform.share.images[0].file));
+  EXPECT_EQ(Player::Data().AchievementCounter(AchievementCounter::Anchorperson), 1);
+
+  game.Tap("groupPhoto");
+  game.PressBack();
+  EXPECT_EQ(rig(), nullptr) << "closing the screen leaves no stage behind";
+}
+
+}  // namespace
+}  // namespace pallidora
