@@ -1,7 +1,6 @@
 #include "services/photo/ui_camera_layout_controllr.h"
 
 #include "core/player/player.h"
-#include "foundation/saturate.h"
 #include "core/startup/game_controller.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -9,6 +8,7 @@
 #include "engine/widgets/blur.h"
 #include "engine/widgets/canvas.h"
 #include "engine/world/camera.h"
+#include "foundation/saturate.h"
 #include "map/audio/audio_manager.h"
 #include "map/camera/move_camera.h"
 #include "map/cloud/cloud_manager.h"
@@ -34,6 +34,17 @@ constexpr float kCloudFlightSeconds = 0.2f;
 
 constexpr float kSecondsBeforeFlash = 0.5f;
 constexpr float kSecondsBeforeCard = 0.2f;
+
+// The screen without the banner or the flying rewards that may be passing over it.
+Bitmap CaptureWithoutEffects() {
+  Engine& engine = Engine::Current();
+  UI().EffectLayer().SetAlpha(0);
+  engine.Draw();
+  Bitmap screen = engine.CaptureScreen();
+  UI().EffectLayer().SetAlpha(1);
+  engine.Draw();
+  return screen;
+}
 
 }  // namespace
 
@@ -143,9 +154,8 @@ Sequence UICameraLayoutControllr::LetCloudPose() {
 
 void UICameraLayoutControllr::Capture() {
   const Vec2 size = Canvas::ToScreen({width, height});
-  const Vec2 corner = (Display::Current().size - size) / 2.f;
-  const Bitmap square = Engine::Current().CaptureScreen().Cropped(static_cast<int>(corner.x), static_cast<int>(corner.y),
-                                                                  static_cast<int>(size.x), static_cast<int>(size.y));
+  const glm::ivec2 corner{(Display::Current().size - size) / 2.f}, pixels{size};
+  const Bitmap square = CaptureWithoutEffects().Cropped(corner.x, corner.y, pixels.x, pixels.y);
   currentImageByte = square.EncodeJpeg();
   // The card shows what will be stored.
   currentSprite = SpriteLibrary::FromBitmap(Bitmap::Decode(currentImageByte).value_or(square));
