@@ -9,9 +9,6 @@
 #include "engine/widgets/canvas.h"
 #include "engine/world/camera.h"
 #include "foundation/saturate.h"
-#include "map/audio/audio_manager.h"
-#include "map/camera/move_camera.h"
-#include "map/cloud/cloud_manager.h"
 #include "services/photo/encyclopaedia_panel.h"
 #include "services/photo/photo_files.h"
 #include "services/photo/photo_share.h"
@@ -82,7 +79,7 @@ bool UICameraLayoutControllr::CloseUI() {
     SaveImage();
     Player::Instance()->UpdateMissionProgress(MissionType::SnapShot);
   }
-  MoveCamera::Instance()->CancelFocus();
+  set.CancelFocus();
   return BasicUIController::CloseUI();
 }
 
@@ -103,7 +100,7 @@ void UICameraLayoutControllr::SetFade(float progress) {
 
 void UICameraLayoutControllr::Update() {
   _StayTimer += FrameTime();
-  if (!MoveCamera::Instance()->isFocus()) {
+  if (!set.isFocus()) {
     CameraTarget = nullptr;
     _selfMonsterData = nullptr;
   }
@@ -118,9 +115,9 @@ void UICameraLayoutControllr::SetTarget(SceneObject* target, MonsterRef targetDa
   CameraTarget = target;
   _selfMonsterData = std::move(targetData);
   if (target) {
-    MoveCamera::Instance()->CameraFocus(*target, availableOffset);
+    set.CameraFocus(*target, availableOffset);
   } else {
-    MoveCamera::Instance()->CancelFocus();
+    set.CancelFocus();
   }
 }
 
@@ -137,17 +134,15 @@ Sequence UICameraLayoutControllr::TakePhoto(bool isAuto) {
   Capture();
   co_await Seconds(kSecondsBeforeFlash);
   UI().playShineEffect();
-  AudioManager::Instance()->PlayCameraSoundEffect();
+  set.PlayCameraSoundEffect();
   co_await Seconds(kSecondsBeforeCard);
   ShowCard(isAuto);
-  MoveCamera::Instance()->setOffsetAvailable(true);
+  set.setOffsetAvailable(true);
 }
 
 Sequence UICameraLayoutControllr::LetCloudPose() {
   const Vec2 scatter{Random::Range(-kCloudScatter, kCloudScatter), Random::Range(-kCloudScatter, kCloudScatter)};
-  CloudManager& cloud = *CloudManager::Instance();
-  cloud.MoveTo(Vec3{Vec2{Camera::Main().Position()} + scatter, kCloudDepth}, kCloudFlightSeconds, true);
-  cloud.SetEmotion(CloudEmotion::YeahPose);
+  set.PoseCloud(Vec3{Vec2{Camera::Main().Position()} + scatter, kCloudDepth}, kCloudFlightSeconds);
   Player::Instance()->AdvanceAchievement(AchievementCounter::Journalist);
   co_await Seconds(kCloudFlightSeconds);
 }

@@ -5,6 +5,7 @@
 #include "core/creatures/monster_data.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
+#include "services/photo/photo_set.h"
 #include "ui/framework/basic_ui_controller.h"
 
 namespace pallidora {
@@ -56,6 +57,7 @@ class UICameraLayoutControllr final : public BasicUIController {
   Handle<SceneObject> CameraTarget;
   MonsterRef _selfMonsterData;
   float _StayTimer = 0;
+  PhotoSet set;
 
   Handle<SnapShotEffect> PictureEffectObject;
   SpriteRef picGridSprite;
