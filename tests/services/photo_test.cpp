@@ -66,6 +66,22 @@ TEST_F(PhotoTest, ThePhotoIsTheMiddleSquareOfAnyScreen) {
   }
 }
 
+TEST_F(PhotoTest, ADiscoveryIsPhotographedSignedAndFoundInTheEncyclopaedia) {
+  Hedgehog().SetCurrentSkinState(0, MonsterState::Discover);
+  UICameraLayoutControllr& photoMode = UI().Open<UICameraLayoutControllr>(UITAG::CameraLayout);
+  AimAt(kHedgehog);
+  photoMode.SetSnapCountdown(0.5f);
+  game.RunFor(6);
+  EXPECT_EQ(game.TextOf("signature"), "New! Hedgehog\n      26/12/2026");
+  EXPECT_EQ(Player::Data().AchievementCounter(AchievementCounter::Photographer), 1);
+
+  game.Tap("IGButton");
+  game.Tap("IllustrationButton");
+  EXPECT_EQ(game.platform.share.images.size(), 1u);
+  EXPECT_EQ(game.TextOf("infoPanel/Name"), "Hedgehog");
+  EXPECT_TRUE(game.IsShown("Picture"));
+}
+
 TEST_F(PhotoTest, ClosingStoresTheLastShotOnceAndUnderWhoeverIsInIt) {
   UI().Open(UITAG::CameraLayout);
   AimAt(kHedgehog);
@@ -181,7 +197,8 @@ TEST(FramePhotoTest, ThePhotoSitsAboveTheMiddleAndShowsThroughByTheFramesAlpha) 
   for (const auto& [x, y] : {std::pair{25, 73}, {774, 822}}) {
     EXPECT_THAT(framed.At(x, y), LooksLike(Pixel{127, 0, 128, 191}));
   }
-  for (const auto& [x, y] : {std::pair{24, 73}, {25, 72}, {775, 822}, {774, 823}}) EXPECT_EQ(framed.At(x, y), kHalfBlue);
+  for (const auto& [x, y] : {std::pair{24, 73}, {25, 72}, {775, 822}, {774, 823}})
+    EXPECT_EQ(framed.At(x, y), kHalfBlue);
 }
 
 }  // namespace
