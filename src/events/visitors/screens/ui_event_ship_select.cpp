@@ -2,7 +2,6 @@
 #include "core/player/player.h"
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/label.h"
-#include "events/visitors/event_view_manager.h"
 #include "foundation/item_ids.h"
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
@@ -68,7 +67,7 @@ class UIEventShipSelect final : public BasicUIController {
     const Summons& summons = kSummonses[index];
     if ((player._EventManager.*summons.call)()) {
       ItemBagManager::Instance()->UpdateBag(Item::Conch, -1);
-      EventViewManager::Instance()->SetViewDirty();
+      player.VisitorsChanged.Emit();
       player.UpdateMissionProgress(MissionType::Conch);
     } else {
       UI().PushMessage(Localize(summons.excuse));
