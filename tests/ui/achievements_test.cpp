@@ -56,9 +56,9 @@ TEST_F(AchievementsTest, OpeningCountsLegendsAndFinishesTheRowsThatAnEarlyCloseL
 TEST_F(AchievementsTest, EitherAnswerEndsTheStoryAndOnlyOneCleansThePlanet) {
   Player& player = *Player::Instance();
   TileGround& tile = *player.GetTileByCoordinate(10, 5);
+  tile.AddEffect(TileGroundEffectType::Hotel);
   tile.AddMonster(MonsterData::CreateWithID(Species::Ape, &tile));
   const EventRef visit = player._EventManager.SettleApe(tile);
-  tile.AddEffect(TileGroundEffectType::Hotel);
   tile.AddToxic(70);
   player.setPauseUpdate(true);
 
