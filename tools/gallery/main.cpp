@@ -7,12 +7,14 @@
 #include "foundation/enum_names.h"
 #include "foundation/text/language_select.h"
 #include "support/interface_audit.h"
+#include "support/planets.h"
 #include "support/staging.h"
 
 namespace pallidora {
 namespace {
 
-constexpr const char* kUsage = R"(Usage: scripts/gallery [--language NAME] [--size WIDTHxHEIGHT] [--out FOLDER] [PATTERN...]
+constexpr const char* kUsage =
+    R"(Usage: scripts/gallery [--language NAME] [--size WIDTHxHEIGHT] [--out FOLDER] [PATTERN...]
 Takes a picture of each staging whose name matches a pattern, such as 'map-*'; of all of them without one.
 Languages: English German French Spanish Russian Japanese Korean Chinese ChineseSimplified
 )";
@@ -79,10 +81,13 @@ int main(int argc, char** argv) {
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SetConsoleLogLevel(LogLevel::Off);
+  shapeBackgroundPlanet = GrowingPlanet;
 
   bool allIsWell = true;
   for (const Staging& staging : Staging::All()) {
-    const auto matches = [&](const std::string& pattern) { return fnmatch(pattern.c_str(), staging.name.c_str(), 0) == 0; };
+    const auto matches = [&](const std::string& pattern) {
+      return fnmatch(pattern.c_str(), staging.name.c_str(), 0) == 0;
+    };
     if (std::ranges::any_of(options->patterns, matches)) allIsWell &= TakePicture(staging, *options);
   }
   return allIsWell ? EXIT_SUCCESS : EXIT_FAILURE;
