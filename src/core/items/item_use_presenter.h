@@ -5,6 +5,7 @@
 
 #include "core/creatures/monster_data.h"
 #include "engine/base/signal.h"
+#include "foundation/tables/item_rows.h"
 
 namespace pallidora {
 
@@ -19,6 +20,9 @@ class ItemUsePresenter {
   virtual void CloseBag() {}
   virtual void RefreshBagEntry(int /*itemId*/) {}
   virtual void ShowPrize(int /*itemId*/) {}
+  /// Prizes caught on the map, which are in the bag already: in the item popup, and in the box reward popup.
+  virtual void ShowCaughtItem(PlayerItem) {}
+  virtual void ShowBoxPrize(PlayerItem) {}
 
   // The map tool is set already when one of these three is called.
   virtual void AimAtTiles() {}

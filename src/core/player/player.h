@@ -53,6 +53,7 @@ class Player : public Singleton<Player> {
   TileList ShuffleTiles();
   TileGround* GetTileByCoordinate(int x, int y) const;
   TileGround* GetTileByTag(int tag) const;
+  TileGround* TileAt(Vec2 point) const;
   TileList GetTileAreaByCoordinate(int x, int y, int distance) const;
   TileList GetNearTileByCoordinate(int x, int y) const;
   TileList GetCombineTileArea(int x, int y) const;
@@ -178,6 +179,9 @@ class Player : public Singleton<Player> {
   Signal<MonsterRef> CreatureRemoved;
   // Creatures have come or gone without the player's hand in it.
   Signal<> CreaturesChanged;
+  /// A creature is frightened; its view shows the sad bubble, or the exclamation mark.
+  Signal<MonsterRef> CreatureSaddened;
+  Signal<MonsterRef> CreatureStartled;
   // A visit has ended, or the good ship is back.
   Signal<> VisitorsChanged;
   // The mission is complete or over, or one is in store again.

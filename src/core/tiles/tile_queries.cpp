@@ -19,6 +19,11 @@ TileGround* Player::GetTileByCoordinate(int x, int y) const {
   return fitsInTag(x) && fitsInTag(y) ? GetTileByTag(TileTag(x, y)) : nullptr;
 }
 
+TileGround* Player::TileAt(Vec2 point) const {
+  const TileCell cell = GlobalDefine::PointToCoordinate(point.x, point.y);
+  return GetTileByCoordinate(cell.column, cell.row);
+}
+
 TileGround* Player::GetTileByTag(int tag) const {
   const auto tile = tilesByTag.find(tag);
   return tile == tilesByTag.end() ? nullptr : tile->second;

@@ -17,6 +17,9 @@ void GiftMessenger::Bind(TemplateBinder& bind) {
   bind.Value("speed", MessengerSpeed);
   bind.Value("rest-seconds", restSeconds);
   bind.Value("flight-seconds", flightSeconds);
+  bind.Value("sulk-seconds", sulkSeconds);
+  bind.Value("leave-seconds", leaveSeconds);
+  bind.Value("gift-grows", giftGrows);
   bind.Value("gift", gift);
   bind.Action("OnClickMessenger", &GiftMessenger::OnClickMessenger);
 }
@@ -48,6 +51,7 @@ void GiftMessenger::Rest() {
 void GiftMessenger::OnClickMessenger() {
   if (MessengerRest) return;
   Rest();
+  MessengerTimer = -sulkSeconds;
   Caught.Emit();
   Run(Escape());
 }
@@ -56,7 +60,7 @@ Sequence GiftMessenger::Escape() {
   figure->SetTrigger("Escape");
   co_await Seconds(1.2f);
   Run(PlayGainGiftEffect(Canvas::FromWorld(figure->Object().Position())));
-  co_await Seconds(1);
+  co_await Seconds(leaveSeconds);
   figure->Object().SetActive(false);
 }
 
@@ -67,7 +71,7 @@ Sequence GiftMessenger::PlayGainGiftEffect(Vec2 from) {
   flying->Get<GainEffectIcon>().PlayEffect(from, UI().gainEffect->EnergyLocation->Position(),
                                            Random::Range(1.5f, 2.5f));
   const float GiftTargetSize = Random::Range(1.4f, 1.8f);
-  float scale = GiftTargetSize / std::max(Camera::Main().size / kCloseZoom, 1.f);
+  float scale = GiftTargetSize / (giftGrows ? std::max(Camera::Main().size / kCloseZoom, 1.f) : 1);
   for (; flying; scale = std::min(scale + FrameTime(), GiftTargetSize)) {
     flying->SetScale(scale);
     co_await NextFrame();

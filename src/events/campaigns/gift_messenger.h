@@ -8,7 +8,7 @@ namespace pallidora {
 
 class Animator;
 
-// A figure that flies across the view about once a minute and drops a gift when it is tapped. Its owner keeps the
+// A figure that flies across the view now and then and drops a gift when it is tapped. Its owner keeps the
 // day's allowance and pays the gift.
 class GiftMessenger final : public Component {
  public:
@@ -34,6 +34,11 @@ class GiftMessenger final : public Component {
   float MessengerSpeed = 4;
   float restSeconds = 60;
   float flightSeconds = 30;
+  // Added to the rest that follows a catch.
+  float sulkSeconds = 0;
+  // From dropping the gift to being gone.
+  float leaveSeconds = 1;
+  bool giftGrows = true;
   bool MessengerRest = true;
   float MessengerTimer = 0;
   SkyFlight flight;
