@@ -179,7 +179,7 @@ class Player : public Singleton<Player> {
   Signal<MonsterRef> CreatureRemoved;
   // Creatures have come or gone without the player's hand in it.
   Signal<> CreaturesChanged;
-  /// A creature is frightened; its view shows the sad bubble, or the exclamation mark.
+  // A creature is frightened; its view shows the sad bubble, or the exclamation mark.
   Signal<MonsterRef> CreatureSaddened;
   Signal<MonsterRef> CreatureStartled;
   // A visit has ended, or the good ship is back.

@@ -18,7 +18,7 @@ class XmasEventManager final : public Singleton<XmasEventManager> {
   void Bind(TemplateBinder& bind) override;
 
   Handle<GiftMessenger> Santa;
-  /// An elf turns the decoration into a creature of that species and look.
+  // An elf turns the decoration into a creature of that species and look.
   Signal<TileGround&, DecorationKey, int, int> FigureWoken;
 
  private:
