@@ -27,12 +27,24 @@ class FrameTimer {
 
 Display DisplayOf(const DesktopWindow& window) { return {window.DrawableSize(), window.SafeArea()}; }
 
+// The desktop wants the window's and the notifications' icons as files.
+void ExportIcons(const std::filesystem::path& folder) {
+  for (const std::string name : {"app", "icon_0", "icon_1"}) {
+    const std::filesystem::path file = folder / (name + ".png");
+    if (std::filesystem::exists(file)) continue;
+    const std::vector<std::uint8_t> png = SpriteLibrary::Current().LoadBitmap("icons/" + name).value().EncodePng();
+    if (!WriteFileAtomically(file, {reinterpret_cast<const char*>(png.data()), png.size()})) return;
+  }
+}
+
 void Play() {
-  const std::filesystem::path icons = BakedFolder() / "icons";
+  const std::filesystem::path icons = DefaultStorageFolder() / "icons";
   DesktopPlatform platform({.settingsFile = AssetFolder() / "settings.ini", .iconFolder = icons});
-  DesktopWindow window({.iconFile = icons / "app.png"});
+  DesktopWindow window;
   const SystemClock clock;
   Application game(clock, std::random_device{}(), DisplayOf(window), AudioOutput::Device);
+  ExportIcons(icons);
+  window.SetIcon(icons / "app.png");
 
   FrameTimer timer;
   while (!platform.GetDevice().IsQuitRequested()) {
@@ -45,6 +57,7 @@ void Play() {
     game.Draw();
     game.EndFrame();
     window.Swap();
+    if (Scene::Current().FrameCount() == 1) LogInfo("First frame shown");
     window.WaitForNextFrame();
   }
   game.Quit();

@@ -66,7 +66,6 @@ DesktopWindow::DesktopWindow(const WindowOptions& options)
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
   if (!context) throw StartupError(fmt::format("The graphics driver offers no OpenGL ES 3: {}", SDL_GetError()));
   SDL_GL_SetSwapInterval(1);
-  if (!options.iconFile.empty()) SetIcon(options.iconFile);
 }
 
 void DesktopWindow::SetIcon(const std::filesystem::path& file) {

@@ -14,7 +14,6 @@ namespace pallidora {
 struct WindowOptions {
   std::string title = "Pallidora";
   glm::ivec2 size{1334, 750};
-  std::filesystem::path iconFile;  // a PNG; empty for the desktop's default
 };
 
 // The game's window, whose OpenGL ES 3 context is current for as long as it lives. While it does, SIGTERM and SIGINT
@@ -31,6 +30,8 @@ class DesktopWindow {
   // A desktop window has no notch, so this is all of it.
   Rect SafeArea() const { return Rect::FromCorners({0, 0}, DrawableSize()); }
   void Resize(glm::ivec2 size);
+  // From a PNG.
+  void SetIcon(const std::filesystem::path& file);
 
   // What has happened since the last call. Call it once a frame.
   InputFrame Poll();
@@ -45,8 +46,6 @@ class DesktopWindow {
     VideoSystem();
     ~VideoSystem();
   };
-
-  void SetIcon(const std::filesystem::path& file);
 
   VideoSystem video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
