@@ -158,7 +158,7 @@ TEST_F(ChristmasTest, DecorationsAreSoldOneAtATimeToThoseWhoCanPay) {
   game.StartPlaying([] { Player::Data().GameCoin = 3; });
   OpenPage(4);
   game.Tap("XmasTree/buy");
-  game.Tap("TextPopUp/yes");
+  game.Tap("yesButton");
   game.Settle();
   EXPECT_EQ(game.TextOf("XmasTreeCount"), "x 1");
   EXPECT_EQ(game.platform.analytics.Count(AnalyticsEvent::SpendDiamonds("BuyXmasForestTree", 3, 0)), 1);
@@ -167,7 +167,7 @@ TEST_F(ChristmasTest, DecorationsAreSoldOneAtATimeToThoseWhoCanPay) {
   EXPECT_FALSE(UI().IsShown(UITAG::TextPopUp));
 
   game.Tap("XmasFlower/buy");
-  game.Tap("TextPopUp/yes");
+  game.Tap("yesButton");
   EXPECT_EQ(Message(), Localize(Text::NotEnoughDiamonds));
   EXPECT_EQ(InBag(Item::XmasFlower), 0);
 }
