@@ -1,6 +1,7 @@
 #include "map/tiles/tile_ground_view.h"
 
 #include "engine/base/random.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/component_registry.h"
 
 namespace pallidora {
@@ -60,6 +61,20 @@ void TileGroundView::PlayGrowIn() {
   StopAllSequences();
   int index = 0;
   for (SceneObject* sprite : AnimatedSprites()) Run(GrowIn(sprite, DelayOf(index++)));
+}
+
+void TileGroundView::SetBuried(bool buried) {
+  if (fade != 0) Stop(fade);
+  fade = Run(FadeTo(buried ? 0 : 1));
+}
+
+Sequence TileGroundView::FadeTo(float alpha) {
+  constexpr float kFadePerSecond = 2;
+  while (Object().Alpha() != alpha) {
+    const float step = kFadePerSecond * FrameTime();
+    Object().SetAlpha(std::clamp(alpha, Object().Alpha() - step, Object().Alpha() + step));
+    co_await NextFrame{};
+  }
 }
 
 void TileGroundView::PlayWave() {

@@ -11,6 +11,8 @@ class TileGroundView final : public Component {
   void PlayGrowOut();
   void PlayGrowIn();
   void PlayWave();
+  // A buried view stays on its tile, and fades from sight.
+  void SetBuried(bool buried);
   // Peaks, volcanoes and the prehistoric lake are too heavy to bounce.
   bool IsPlayAnimation() const;
 
@@ -18,6 +20,9 @@ class TileGroundView final : public Component {
 
  private:
   std::vector<SceneObject*> AnimatedSprites() const;
+  Sequence FadeTo(float alpha);
+
+  SequenceId fade = 0;
 };
 
 }  // namespace pallidora

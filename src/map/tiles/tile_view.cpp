@@ -25,6 +25,15 @@ std::optional<Template> FindViewTemplate(int tag, GroundType stage) {
   return std::nullopt;
 }
 
+// Some earlier stages would look wrong in what follows: flowers in the snow, dunes in the grass, dead coral in a reef.
+bool Buries(GroundType ground, GroundType stage) {
+  using enum GroundType;
+  if (stage == ground) return false;
+  if (ground == EGT_Snow) return stage != EGT_Rock;
+  if (stage == EGT_Desert_1) return !IsDesert(ground);
+  return stage == EGT_Coral_0 && ground != EGT_Coral_1;
+}
+
 // A flame of a wildfire.
 struct WilfFireObject final : Component {
   void ContinueWithEndFire() { Get<Animator>().SetTrigger("End"); }
@@ -102,6 +111,7 @@ void TileView::ChangeDisplayGround() {
   for (const GroundType stage : wanted) {
     if (!ViewOf(stage)) AddView(stage);
   }
+  for (const Handle<TileGroundView>& view : _groundviews) view->SetBuried(Buries(tile->Ground(), view->E_ViewType));
   tile->_DisplayGroundDirty = false;
   tile->_DisplayGroundType = tile->Ground();
 }
