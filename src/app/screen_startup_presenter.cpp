@@ -1,5 +1,8 @@
 #include "app/screen_startup_presenter.h"
 
+#include "app/opening_manager.h"
+#include "events/campaigns/merge/merge_event_manager.h"
+#include "ui/hud/hud.h"
 #include "foundation/text/localize.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
@@ -22,6 +25,36 @@ void ScreenStartupPresenter::OpenLoading() { UI().OpenLoading(); }
 void ScreenStartupPresenter::CloseLoading() {
   if (UI().isLoadingOpened()) UI().CloseLoading();
 }
+
+void ScreenStartupPresenter::PlayOpening() {
+  opening = Template("Opening/Opening").Instantiate(UI().Object()).Get<OpeningManager>();
+  opening->Object().SetAsFirstSibling();
+  opening->PlayOpening();
+}
+
+bool ScreenStartupPresenter::IsOpeningOver() const { return opening && opening->isFadeOutEnd; }
+
+void ScreenStartupPresenter::DestroyOpening() {
+  if (opening) std::exchange(opening, {})->DestroyOpening();
+}
+
+void ScreenStartupPresenter::ShowInformation() {
+  if (!Template::Exists("UIComponent/UIInformation")) return StartupPresenter::ShowInformation();
+  UI().Open(UITAG::UIInformation);
+}
+
+void ScreenStartupPresenter::ShowHomeAfterInformation() { Hud::Open(); }
+
+void ScreenStartupPresenter::CreateMergeEventManager(int eventControlId) {
+  Template("EventManager/MergeEventManager").Instantiate(Scene::Current().Root()).Get<MergeEventManager>().Init(eventControlId);
+}
+
+void ScreenStartupPresenter::ShowPlanet() {
+  UI().RemoveSkipButton();
+  Hud::Open();
+}
+
+void ScreenStartupPresenter::ShowHomeMenu() { Hud::HomeScreen().SetMenuVisible(true); }
 
 bool ScreenStartupPresenter::CloseTopPanel() { return UI().CloseTopmost(); }
 

@@ -4,6 +4,8 @@
 
 namespace pallidora {
 
+class OpeningManager;
+
 // Shows the way from launch to play on the screen.
 class ScreenStartupPresenter final : public StartupPresenter {
  public:
@@ -14,7 +16,20 @@ class ScreenStartupPresenter final : public StartupPresenter {
   void OpenLoading() override;
   void CloseLoading() override;
 
+  void PlayOpening() override;
+  bool IsOpeningOver() const override;
+  void DestroyOpening() override;
+  void ShowInformation() override;
+  void ShowHomeAfterInformation() override;
+
+  void CreateMergeEventManager(int eventControlId) override;
+  void ShowPlanet() override;
+  void ShowHomeMenu() override;
+
   bool CloseTopPanel() override;
+
+ private:
+  Handle<OpeningManager> opening;
 };
 
 }  // namespace pallidora

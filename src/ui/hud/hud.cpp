@@ -1,0 +1,28 @@
+#include "ui/hud/hud.h"
+
+namespace pallidora::Hud {
+namespace {
+
+// Front to back.
+constexpr UITAG kPanels[] = {UITAG::HomeScreen, UITAG::LeftfunctionButton, UITAG::FunctionButton};
+
+void Hide(bool homeScreen, bool rainButton, bool leftColumn) {
+  HomeScreen().HideMainScreen(homeScreen);
+  RainButton().HideButton(rainButton);
+  LeftColumn().HideButton(leftColumn);
+}
+
+}  // namespace
+
+void Create() {
+  for (const UITAG tag : kPanels) UI().GetUIController(tag);
+  UI().HudHidingChanged.Connect(&HomeScreen(), Hide);
+}
+
+void Open() {
+  for (const UITAG tag : kPanels) UI().Open(tag);
+  LeftColumn().UpdateEventButton();
+  UI().HideHomeScreen(false, false, false);
+}
+
+}  // namespace pallidora::Hud
