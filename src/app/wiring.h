@@ -5,9 +5,11 @@
 namespace pallidora {
 
 void WireInterface();
+void WireHud();
 
 inline void WireLayers() {
   WireInterface();
+  WireHud();
 }
 
 }  // namespace pallidora
