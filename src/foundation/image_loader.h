@@ -5,6 +5,7 @@
 
 #include "engine/graphics/sprite.h"
 #include "foundation/game_enums.h"
+#include "foundation/ground_type.h"
 
 namespace pallidora {
 
@@ -20,6 +21,8 @@ class ImageLoader {
   static SpriteRef LoadMissionImage(std::string_view missionName);
   static SpriteRef LoadWindmillImage(std::string_view imageName);
   static SpriteRef LoadHintImage(std::string_view imageName);
+  // One picture serves every stage of a family of grounds.
+  static SpriteRef LoadGroundIcon(GroundType ground);
   // Empty when the campaign has no icon.
   static SpriteRef LoadEventIcon(int ID);
 };

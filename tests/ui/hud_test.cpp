@@ -1,0 +1,108 @@
+#include "ui/hud/hud.h"
+
+#include "core/items/item_bag_manager.h"
+#include "core/player/player.h"
+#include "engine/widgets/label.h"
+#include "foundation/text/localize.h"
+#include "support/game_test.h"
+
+namespace pallidora {
+namespace {
+
+using enum ControlState;
+
+TEST(RollingCounter, CountsInTwentyStepsAndEndsExactlyOnItsTarget) {
+  struct Case {
+    int change, afterOneStep, steps;
+  };
+  for (const Case& c : {Case{19, 19, 1}, Case{100, 5, 20}, Case{-30, -1, 20}}) {
+    RollingCounter<int> counter;
+    counter.SetTarget(c.change);
+    EXPECT_FALSE(counter.Advance(0.04f));
+    EXPECT_TRUE(counter.Advance(0.02f));
+    EXPECT_EQ(counter.Current(), c.afterOneStep);
+    int steps = 1;
+    while (counter.Advance(0.06f)) ++steps;
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(counter.Current(), c.change);
+  }
+}
+
+struct HudTest : GameTest {
+  static ControlState Tool() { return GameController::Instance()->CurrentControlState(); }
+};
+
+TEST_F(HudTest, CountersAndCountdownsReadAsTheyShould) {
+  game.StartPlaying();
+  Player::Instance()->gainGameCoin(100 - Player::Data().GameCoin);
+  game.RunFor(1.2f);
+  EXPECT_EQ(game.TextOf("diamonds"), "100");
+  EXPECT_EQ(game.TextOf("clock"), "--:--");
+
+  EXPECT_EQ(UIHomeScreen::EnergyText(999'999.9f), "999999");
+  EXPECT_EQ(UIHomeScreen::EnergyText(1e6f), "1000K");
+  EXPECT_EQ(UIHomeScreen::EnergyText(2e9f), "2000M");
+
+  Label& label = game.Find("lastTimeText")->Get<Label>();
+  for (const auto& [seconds, text] :
+       {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {360'000, "100:00:00"}, {0, "100:00:00"}}) {
+    UILeftFunctionButton::UpdateTimeText(seconds, label);
+    EXPECT_EQ(label.GetText(), text);
+  }
+}
+
+TEST_F(HudTest, APanelEndsRainModeAndFoldsTheHudAwayUntilItCloses) {
+  game.StartPlaying();
+  game.Tap("rain");
+  EXPECT_EQ(game.TextOf("hint"), Localize(Text::RainHint));
+  game.Tap("menu");
+  game.Tap("achievements");
+  game.Settle();
+  for (const char* part : {"rain", "menu", "clock", "hint", "RainStateCover"}) EXPECT_FALSE(game.IsShown(part)) << part;
+
+  game.PressBack();
+  game.Settle();
+  EXPECT_EQ(Tool(), ECS_None);
+  EXPECT_TRUE(game.IsShown("clock"));
+  EXPECT_FALSE(game.IsShown("achievements"));
+  game.Tap("weather");
+  EXPECT_TRUE(UI().IsShown(UITAG::Weather));
+}
+
+TEST_F(HudTest, TheMenuIsDeafWhileAMeteorIsAimedAndTheRainButtonPutsItDown) {
+  game.StartPlaying([] { Player::Data().ItemBag = {{Item::Meteor, 0}}; });
+  GameController::Instance()->SetCurrentControlState(ECS_ControlMeteor);
+  game.Tap("menu");
+  game.Tap("encyclopaedia");
+  game.Tap("achievements");
+  EXPECT_EQ(UI().CurrentOpenedNormalUI, UITAG::None);
+  EXPECT_EQ(game.TextOf("hint"), Localize(Text::MeteorHint));
+
+  UI().HideHomeScreen(true, false, true);
+  game.Tap("rain");
+  EXPECT_EQ(Tool(), ECS_None);
+  game.Tap("menu");
+  game.Tap("bag");
+  EXPECT_EQ(game.TextOf("TextPopUp"), Localize(Text::BagIsEmpty));
+}
+
+TEST_F(HudTest, ACampaignsEntryCountsItsDrawsOrOpensItsTrack) {
+  game.StartPlaying();
+  const int material = Player::Data().MergeEventDatas.at(0).EventDataCache().GachaMaterialID;
+  EXPECT_FALSE(game.IsShown("EventLayout/RedDot"));
+  EXPECT_FALSE(game.IsShown("XmasLayoutButton"));
+  for (const auto& [gain, text] : {std::pair{9, "9"}, {1, "9+"}}) {
+    ItemBagManager::Instance()->UpdateBag(material, gain);
+    game.Frame();
+    EXPECT_EQ(game.TextOf("EventLayout/RedDot"), text);
+  }
+
+  game.Restart(std::chrono::days(30));
+  game.Settle();
+  while (UI().CloseTopmost()) game.Settle();
+  game.Tap(game.Find("EventLayout")->Child(0));
+  EXPECT_TRUE(UI().IsShown(UITAG::CollectReward));
+}
+
+}  // namespace
+}  // namespace pallidora
