@@ -5,10 +5,12 @@
 namespace pallidora {
 
 void WireInterface();
+void WireMap();
 void WireHud();
 
 inline void WireLayers() {
   WireInterface();
+  WireMap();
   WireHud();
 }
 

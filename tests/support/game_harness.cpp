@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
+#include "map/camera/move_camera.h"
 #include "platform/desktop/desktop_window.h"
 #include "ui/framework/ui_manager.h"
 
@@ -203,9 +204,7 @@ void GameHarness::Pinch(Vec2 centerPixel, float fromSpread, float toSpread, floa
 void GameHarness::PressBack() { Frame({.backPressed = true}); }
 
 void GameHarness::LookAt(Vec2 point, float size) {
-  Camera& camera = Camera::Main();
-  camera.Object().SetPosition(point);
-  if (size > 0) camera.size = size;
+  MoveCamera::Instance()->JumpTo(point, size > 0 ? size : Camera::Main().size);
   Frame();
 }
 

@@ -24,7 +24,8 @@ void Input::Deliver(InputFrame newFrame) {
 
 void Input::DeliverToColliders(const Touch& finger) {
   if (finger.phase == TouchPhase::Began) {
-    pressed = fingerIsOverUI ? nullptr : Collider::FrontmostAt(PointerInWorld());
+    // Two fingers that come down together, as the mouse wheel's do, mean a pinch.
+    pressed = fingerIsOverUI || frame.touches.size() > 1 ? nullptr : Collider::FrontmostAt(PointerInWorld());
     if (pressed) pressed->Pressed.Emit();
     return;
   }

@@ -1,7 +1,6 @@
 #include "map/input/click_event.h"
 
 #include "engine/input/collider.h"
-#include "engine/input/input.h"
 #include "engine/templates/template_binder.h"
 
 namespace pallidora {
@@ -17,23 +16,18 @@ void ClickEvent::Bind(TemplateBinder& bind) {
 void ClickEvent::OnCreate() {
   Collider& collider = Get<Collider>();
   collider.Pressed.Connect(this, &ClickEvent::OnPress);
-  collider.Held.Connect(this, &ClickEvent::OnHold);
+  collider.Held.Connect(this, [this] { tap.Hold(); });
   collider.Released.Connect(this, &ClickEvent::OnRelease);
 }
 
 void ClickEvent::OnPress() {
-  beginTouch = Input::Current().Pointer();
-  touchCanceled = false;
+  tap.Press();
   BeginCallBackFunction.Emit();
-}
-
-void ClickEvent::OnHold() {
-  if (glm::distance(Input::Current().Pointer(), beginTouch) > moveCancelBound) touchCanceled = true;
 }
 
 void ClickEvent::OnRelease() {
   if (Input::Current().IsFingerOverUI()) return;
-  (touchCanceled ? CancelCallBackFunction : EndCallBackFunction).Emit();
+  (tap.Release() ? EndCallBackFunction : CancelCallBackFunction).Emit();
 }
 
 }  // namespace pallidora

@@ -1,27 +1,26 @@
 #pragma once
 
-#include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "map/input/tap_tracker.h"
 
 namespace pallidora {
 
-// Tells a tap on its object's collider from a drag that began there.
+// Makes the collider of its object a button on the map. A template binds on-press, on-click and on-cancel.
 class ClickEvent final : public Component {
  public:
   void Bind(TemplateBinder& bind) override;
 
-  // In a template: on-press, on-click and on-cancel.
-  Signal<> BeginCallBackFunction, EndCallBackFunction, CancelCallBackFunction;
+  Signal<> BeginCallBackFunction;
+  Signal<> EndCallBackFunction;
+  // The press has ended without being a tap.
+  Signal<> CancelCallBackFunction;
 
  private:
   void OnCreate() override;
   void OnPress();
-  void OnHold();
   void OnRelease();
 
-  Vec2 beginTouch{0, 0};
-  float moveCancelBound = 50;  // pixels
-  bool touchCanceled = false;
+  TapTracker tap;
 };
 
 }  // namespace pallidora

@@ -1,4 +1,7 @@
 #include "services/photo/ui_camera_layout_controllr.h"
+#include "map/audio/audio_manager.h"
+#include "map/camera/move_camera.h"
+#include "map/cloud/cloud_manager.h"
 
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
@@ -26,7 +29,6 @@ constexpr float kBlurPerFade = 4;
 
 constexpr float kCloudChance = 0.05f;
 constexpr float kCloudScatter = 2;
-constexpr float kCloudDepth = -10;
 constexpr float kCloudFlightSeconds = 0.2f;
 
 constexpr float kSecondsBeforeFlash = 0.5f;
@@ -79,7 +81,7 @@ bool UICameraLayoutControllr::CloseUI() {
     SaveImage();
     Player::Instance()->UpdateMissionProgress(MissionType::SnapShot);
   }
-  set.CancelFocus();
+  MoveCamera::Instance()->CancelFocus();
   return BasicUIController::CloseUI();
 }
 
@@ -100,7 +102,7 @@ void UICameraLayoutControllr::SetFade(float progress) {
 
 void UICameraLayoutControllr::Update() {
   _StayTimer += FrameTime();
-  if (!set.isFocus()) {
+  if (!MoveCamera::Instance()->isFocus()) {
     CameraTarget = nullptr;
     _selfMonsterData = nullptr;
   }
@@ -115,9 +117,9 @@ void UICameraLayoutControllr::SetTarget(SceneObject* target, MonsterRef targetDa
   CameraTarget = target;
   _selfMonsterData = std::move(targetData);
   if (target) {
-    set.CameraFocus(*target, availableOffset);
+    MoveCamera::Instance()->CameraFocus(*target, availableOffset);
   } else {
-    set.CancelFocus();
+    MoveCamera::Instance()->CancelFocus();
   }
 }
 
@@ -134,15 +136,17 @@ Sequence UICameraLayoutControllr::TakePhoto(bool isAuto) {
   Capture();
   co_await Seconds(kSecondsBeforeFlash);
   UI().playShineEffect();
-  set.PlayCameraSoundEffect();
+  AudioManager::Instance()->PlayCameraSoundEffect();
   co_await Seconds(kSecondsBeforeCard);
   ShowCard(isAuto);
-  set.setOffsetAvailable(true);
+  MoveCamera::Instance()->setOffsetAvailable(true);
 }
 
 Sequence UICameraLayoutControllr::LetCloudPose() {
   const Vec2 scatter{Random::Range(-kCloudScatter, kCloudScatter), Random::Range(-kCloudScatter, kCloudScatter)};
-  set.PoseCloud(Vec3{Vec2{Camera::Main().Position()} + scatter, kCloudDepth}, kCloudFlightSeconds);
+  CloudManager& cloud = *CloudManager::Instance();
+  cloud.MoveTo(Vec3{Vec2{Camera::Main().Position()} + scatter, CloudManager::kDepth}, kCloudFlightSeconds, true);
+  cloud.SetEmotion(CloudEmotion::YeahPose);
   Player::Instance()->AdvanceAchievement(AchievementCounter::Journalist);
   co_await Seconds(kCloudFlightSeconds);
 }

@@ -5,7 +5,6 @@
 #include "core/creatures/monster_data.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/sprite.h"
-#include "services/photo/photo_set.h"
 #include "ui/framework/basic_ui_controller.h"
 
 namespace pallidora {
@@ -57,7 +56,6 @@ class UICameraLayoutControllr final : public BasicUIController {
   Handle<SceneObject> CameraTarget;
   MonsterRef _selfMonsterData;
   float _StayTimer = 0;
-  PhotoSet set;
 
   Handle<SnapShotEffect> PictureEffectObject;
   SpriteRef picGridSprite;

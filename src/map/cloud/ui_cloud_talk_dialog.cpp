@@ -1,0 +1,44 @@
+#include "map/cloud/ui_cloud_talk_dialog.h"
+
+#include "core/startup/game_controller.h"
+#include "engine/animation/animator.h"
+#include "engine/templates/template_binder.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
+#include "map/cloud/cloud_manager.h"
+
+namespace pallidora {
+
+PALLIDORA_COMPONENT(UICloudTalkDialog);
+
+void UICloudTalkDialog::Bind(TemplateBinder& bind) {
+  BasicUIController::Bind(bind);
+  bind("TalkDialog", TalkDialog);
+  bind("TalkDialogText", TalkDialogText);
+  bind("tail", tail);
+}
+
+void UICloudTalkDialog::CloudTalk(std::string_view st) {
+  if (!IsShown()) OpenUI();
+  TalkDialogText->SetText(st);
+  Canvas::Main().LayOut();  // Where the bubble goes depends on its new size.
+  FollowCloud();
+}
+
+void UICloudTalkDialog::FollowCloud() {
+  constexpr Vec2 kFromCloud{0.5f, 0.5f};
+  constexpr float kScreenMargin = 12;
+  constexpr float kTailInset = 48;
+  TalkDialog->Object().SetActive(GameController::Instance()->CurrentControlState() != ControlState::ECS_Snapshot);
+
+  // The bubble stands up and to the right of its tail's tip; pushed off that place, its tail still points there.
+  const Vec2 tip = Canvas::FromWorld(Vec2{CloudManager::Instance()->CloudObject->Object().Position()} + kFromCloud);
+  const Vec2 half = TalkDialog->Size() / 2.f;
+  const Rect screen = Canvas::Area().Grown(-kScreenMargin);
+  const Vec2 centre = glm::clamp(tip + Vec2{half.x - kTailInset, -half.y}, screen.Min() + half, screen.Max() - half);
+  TalkDialog->Object().SetLocalPosition(centre - screen.Center());
+  const float play = std::max(half.x - kTailInset, 0.f);
+  tail->SetLocalPosition(Vec2{std::clamp(tip.x - centre.x, -play, play), 0});
+}
+
+}  // namespace pallidora
