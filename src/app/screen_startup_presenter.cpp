@@ -2,10 +2,10 @@
 
 #include "app/opening_manager.h"
 #include "events/campaigns/merge/merge_event_manager.h"
-#include "ui/hud/hud.h"
 #include "foundation/text/localize.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
+#include "ui/hud/hud.h"
 
 namespace pallidora {
 
@@ -38,15 +38,15 @@ void ScreenStartupPresenter::DestroyOpening() {
   if (opening) std::exchange(opening, {})->DestroyOpening();
 }
 
-void ScreenStartupPresenter::ShowInformation() {
-  if (!Template::Exists("UIComponent/UIInformation")) return StartupPresenter::ShowInformation();
-  UI().Open(UITAG::UIInformation);
-}
+void ScreenStartupPresenter::ShowInformation() { UI().Open(UITAG::UIInformation); }
 
 void ScreenStartupPresenter::ShowHomeAfterInformation() { Hud::Open(); }
 
 void ScreenStartupPresenter::CreateMergeEventManager(int eventControlId) {
-  Template("EventManager/MergeEventManager").Instantiate(Scene::Current().Root()).Get<MergeEventManager>().Init(eventControlId);
+  Template("EventManager/MergeEventManager")
+      .Instantiate(Scene::Current().Root())
+      .Get<MergeEventManager>()
+      .Init(eventControlId);
 }
 
 void ScreenStartupPresenter::ShowPlanet() {
