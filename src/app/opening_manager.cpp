@@ -5,12 +5,13 @@
 #include "engine/animation/animator.h"
 #include "engine/templates/template_binder.h"
 #include "engine/world/camera.h"
+#include "map/camera/move_camera.h"
 #include "ui/framework/ui_manager.h"
 
 namespace pallidora {
 namespace {
 
-constexpr Vec3 kFirstView{6.579f, 3.49f, -500};
+constexpr Vec2 kFirstView{6.579f, 3.49f};
 constexpr float kSecondsPerLut = 0.2f;
 constexpr float kVignette = 0.5f;
 
@@ -27,7 +28,7 @@ void OpeningManager::Bind(TemplateBinder& bind) {
 
 void OpeningManager::PlayOpening() {
   Player::Instance()->_WorldMap->SetActive(false);
-  Camera::Main().Object().SetPosition(kFirstView);
+  MoveCamera::Instance()->JumpTo(kFirstView, Camera::Main().size);
   Get<Animator>().SetTrigger("PlayOpening");
   UI().ShowSkipButton();
   UI().OpeningSkipped.Connect(this, [] { GameController::Instance()->AfterOpening(); });

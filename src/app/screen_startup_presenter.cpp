@@ -2,12 +2,21 @@
 
 #include "app/opening_manager.h"
 #include "events/campaigns/merge/merge_event_manager.h"
+#include "map/cloud/cloud_manager.h"
+#include "ui/hud/hud.h"
 #include "foundation/text/localize.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/hud.h"
 
 namespace pallidora {
+namespace {
+
+// Where the guide drifts to while the player reads the information pages.
+constexpr Vec3 kCloudWaitingPlace{2.67f, 3.05f, CloudManager::kDepth};
+constexpr float kCloudDriftSeconds = 16;
+
+}  // namespace
 
 void ScreenStartupPresenter::SetUpInterface() { UI().init(); }
 
@@ -38,9 +47,17 @@ void ScreenStartupPresenter::DestroyOpening() {
   if (opening) std::exchange(opening, {})->DestroyOpening();
 }
 
-void ScreenStartupPresenter::ShowInformation() { UI().Open(UITAG::UIInformation); }
+void ScreenStartupPresenter::ShowInformation() {
+  CloudManager::Instance()->SetFaceVisible(false);
+  CloudManager::Instance()->MoveTo(kCloudWaitingPlace, kCloudDriftSeconds, true);
+  UI().Open(UITAG::UIInformation);
+}
 
-void ScreenStartupPresenter::ShowHomeAfterInformation() { Hud::Open(); }
+void ScreenStartupPresenter::ShowHomeAfterInformation() {
+  CloudManager::Instance()->SetFaceVisible(true);
+  CloudManager::Instance()->SetEmotion(CloudEmotion::Normal);
+  Hud::Open();
+}
 
 void ScreenStartupPresenter::CreateMergeEventManager(int eventControlId) {
   Template("EventManager/MergeEventManager")

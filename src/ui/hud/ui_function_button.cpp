@@ -4,8 +4,8 @@
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/label.h"
 #include "foundation/text/localize.h"
-#include "engine/world/camera.h"
-#include "map/tiles/world_map_grid.h"
+#include "map/creatures/monster_view_manager.h"
+#include "map/map_tools.h"
 #include "ui/framework/ui_manager.h"
 
 namespace pallidora {
@@ -32,11 +32,6 @@ constexpr ToolHint kToolHints[] = {
     {ECS_CombineGound, Text::None},
 };
 
-void ShowGrid(bool isShown) {
-  const Vec3 camera = Camera::Main().Position();
-  WorldMapGrid::Instance()->DisplayVisibleGrid(static_cast<int>(camera.x / 1.49f), static_cast<int>(camera.y / 1.71f), isShown);
-}
-
 }  // namespace
 
 PALLIDORA_COMPONENT(UIFunctionButton);
@@ -62,9 +57,7 @@ void UIFunctionButton::onClickWatering() {
   const ControlState tool = game.CurrentControlState();
   if (tool == ECS_None) {
     game.SetCurrentControlState(ECS_ControlRain);
-    ShowGrid(true);
-    RainStateCover->SetActive(true);
-    return;
+    return ShowRainMode(true);
   }
   game.SetCurrentControlState(ECS_None);
   CloseWatering();
@@ -73,8 +66,14 @@ void UIFunctionButton::onClickWatering() {
 
 void UIFunctionButton::CloseWatering() {
   UI().CloseIfShown(UITAG::GroundInfo);
-  ShowGrid(false);
-  RainStateCover->SetActive(false);
+  ShowRainMode(false);
+}
+
+// In rain mode, taps pass through whatever stands on the tiles.
+void UIFunctionButton::ShowRainMode(bool isOn) {
+  MonsterViewManager::Instance()->SetMonsterTouchColliderEnable(!isOn);
+  ShowGrid(isOn);
+  RainStateCover->SetActive(isOn);
 }
 
 void UIFunctionButton::Update() {

@@ -21,6 +21,7 @@ class UIFunctionButton final : public BasicUIController {
   void OnCreate() override;
   void Update() override;
   void DrawHint();
+  void ShowRainMode(bool isOn);
   void onClickWatering();
 
   ControlState CurrentHintState = ControlState::ECS_None;
