@@ -2,7 +2,6 @@
 #include "core/startup/game_controller.h"
 #include "engine/world/camera.h"
 #include "support/game_test.h"
-#include "ui/framework/ui_manager.h"
 
 namespace pallidora {
 namespace {
@@ -20,7 +19,8 @@ struct FirstLaunch : GameTest {
 
   void ReadTheInformation() {
     game.RunUntil([&] { return !game.IsShown("SkipButton"); }, 15);
-    UI().CloseIfShown(UITAG::UIInformation);
+    game.Tap("UIInformation/close");
+    game.Tap("yesButton");
     game.Settle();
     ASSERT_TRUE(GameController::Instance()->IsInGameplay());
   }
