@@ -45,9 +45,7 @@ bool UIInformation::CloseUI() {
     Platform::Current().GetAnalytics().Log(AnalyticsEvent::InformationSkip());
   }
   if (!GameController::Instance()->IsInGameplay()) {
-    AskQuestion(Localize(Text::AskCloseInformation), [self = Handle<UIInformation>(this)] {
-      if (self) self->OnClickConfirmClose();
-    });
+    AskQuestion(Localize(Text::AskCloseInformation), {this, &UIInformation::OnClickConfirmClose});
     return false;
   }
   // The settings come last, so that the HUD stays hidden behind them.
