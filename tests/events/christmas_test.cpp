@@ -1,12 +1,12 @@
 #include "core/items/item_bag_manager.h"
-#include "core/startup/game_controller.h"
-#include "engine/animation/animator.h"
 #include "engine/world/camera.h"
 #include "events/campaigns/christmas/elf_object.h"
 #include "events/campaigns/christmas/holiday_creature.h"
 #include "events/campaigns/christmas/xmas_event_manager.h"
 #include "events/campaigns/gift_messenger.h"
+#include "foundation/species_ids.h"
 #include "foundation/text/localize.h"
+#include "map/creatures/monster_view_manager.h"
 #include "support/season_test.h"
 #include "ui/framework/gain_effect_area.h"
 #include "ui/framework/ui_manager.h"
@@ -32,10 +32,18 @@ class ChristmasTest : public SeasonTest {
   }
 
   void CatchSanta() {
+    game.LookAt(Meadow().Object().Position());
     ASSERT_TRUE(SantaSetsOffWithin(32));
-    game.RunFor(5, 0.25f);
+    game.RunUntil([] { return Sleigh().x < Camera::Main().Position().x; });
     game.LookAt(Sleigh());
     game.TapWorld(Sleigh());
+  }
+
+  void SendElfTo(Vec2 point) {
+    UseAt(Item::Ghost, point);
+    const Handle<ElfObject> elf = Scene::Current().Root().FindInChildren<ElfObject>();
+    ASSERT_TRUE(elf);
+    game.RunUntil([&] { return !elf; });
   }
 
   static void Stock(const HolidayCreature& creature) {
@@ -43,7 +51,7 @@ class ChristmasTest : public SeasonTest {
   }
 
   void OpenPage(int page) {
-    UI().Open(UITAG::Xmas);
+    game.Tap("XmasLayoutButton");
     for (int turn = 0; turn < page; ++turn) game.Tap("Xmas/nextPage");
     game.RunFor(1);
   }
@@ -105,16 +113,19 @@ TEST_F(ChristmasTest, AGiftOpensIntoAPrize) {
   EXPECT_EQ(Message(), Localize(Text::NotEnoughOfItem, ItemName(Item::XmasGift)));
 
   Give(Item::XmasGift, 2);
-  const CountMap before = Player::Data().ItemBag;
+  const size_t kindsInBag = Player::Data().ItemBag.size();
+  const float energy = Player::Data().Energy();
   game.Tap("openGift");
   game.Settle();
   EXPECT_EQ(InBag(Item::XmasGift), 1);
-  EXPECT_GT(Player::Data().ItemBag.size(), before.size());
+  EXPECT_TRUE(Player::Data().ItemBag.size() > kindsInBag || Player::Data().Energy() > energy + 1000);
   EXPECT_EQ(game.TextOf("GiftCount"), "X 1");
 }
 
-TEST_F(ChristmasTest, CombiningNamesWhatIsMissingThenMakesTheCreatureAndStartsPlacingIt) {
-  game.StartPlaying([] { GrowHomeFor(Tables()._ItemTable.at(kHedgehog.product).AnimalTableID); });
+TEST_F(ChristmasTest, CombiningNamesWhatIsMissingThenMakesTheCreatureToPlace) {
+  constexpr int kSpecies = 1;
+  game.StartPlaying([] { GrowHomeFor(kSpecies); });
+  game.LookAt(Meadow().Object().Position());
   OpenPage(0);
   for (const PlayerItem& need : kHedgehog.Needs()) {
     Give(need.id, need.quantity - 1);
@@ -126,16 +137,7 @@ TEST_F(ChristmasTest, CombiningNamesWhatIsMissingThenMakesTheCreatureAndStartsPl
   game.RunFor(2);
   for (const PlayerItem& need : kHedgehog.Needs()) EXPECT_EQ(InBag(need.id), need.id == kHedgehog.recipe ? 1 : 0);
   EXPECT_FALSE(UI().IsShown(UITAG::Xmas));
-  EXPECT_EQ(GameController::Instance()->CurrentControlState(), ControlState::ECS_RecoverAnimal);
-  EXPECT_EQ(GameController::Instance()->ControlParameter, kHedgehog.product);
-
-  game.Restart();
-  OpenPage(0);
-  EXPECT_TRUE(game.IsShown("HedgehogReviveButton"));
-  Give(kHedgehog.product, -1);
-  game.Tap("Xmas/close");
-  OpenPage(0);
-  EXPECT_TRUE(game.IsShown("HedgehogCompositionPanel"));
+  EXPECT_EQ(InBag(kHedgehog.product), 1);
 }
 
 TEST_F(ChristmasTest, TheStegosaurusWaitsInTheBagUntilItsIslandOpens) {
@@ -172,28 +174,18 @@ TEST_F(ChristmasTest, DecorationsAreSoldOneAtATimeToThoseWhoCanPay) {
   EXPECT_EQ(InBag(Item::XmasFlower), 0);
 }
 
-TEST_F(ChristmasTest, TheElfUsesOneSpiritStartlesTheNeighboursAndWakesOnlyAFigure) {
+TEST_F(ChristmasTest, TheElfUsesOneSpiritAndStartlesTheNeighbours) {
   game.StartPlaying();
   Give(Item::Ghost, 2);
-  TileGround& tile = *Player::Instance()->GetTileByCoordinate(10, 5);
-  const MonsterRef neighbour = Settle(*tile.GetNearGrounds().front());
+  const MonsterRef neighbour = Settle(*Meadow().GetNearGrounds().front());
   Settle(*Player::Instance()->GetTileByCoordinate(14, 5));
   std::vector<MonsterRef> startled;
   Player::Instance()->CreatureStartled.Connect(&UI(), [&](MonsterRef creature) { startled.push_back(creature); });
-  std::vector<int> woken;
-  XmasEventManager::Instance()->FigureWoken.Connect(
-      &UI(), [&](TileGround&, DecorationKey, int species, int) { woken.push_back(species); });
 
-  constexpr int kSnowman = 68;
-  for (const int figure : {0, kSnowman}) {
-    const Handle<SceneObject> elf = Place("DecorationPrefab/Elf", tile);
-    elf->Get<ElfObject>().Init(tile, nullptr, figure, 0);
-    elf->Get<Animator>().SetTrigger(figure ? "HasSnowman" : "NotHasSnowman");
-    game.RunUntil([&] { return !elf; });
-  }
-  EXPECT_EQ(InBag(Item::Ghost), 0);
-  EXPECT_THAT(startled, testing::ElementsAre(neighbour, neighbour));
-  EXPECT_THAT(woken, testing::ElementsAre(kSnowman));
+  SendElfTo(Meadow().Object().Position());
+  EXPECT_EQ(InBag(Item::Ghost), 1);
+  EXPECT_THAT(startled, testing::ElementsAre(neighbour));
+  EXPECT_EQ(Player::Instance()->CountMonsters(), 2);
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ class SeasonTest : public GameTest {
     return creature;
   }
 
+  // Takes the item in hand, as its button in the bag does, and taps the map with it.
+  void UseAt(int item, Vec2 point) {
+    game.LookAt(point);
+    ItemBagManager::Instance()->ExecuteItemFunction(item);
+    game.Settle();
+    game.TapWorld(point);
+  }
+
   static SceneObject& Place(std::string_view prefab, const TileGround& tile) {
     return Template(prefab).Instantiate(Scene::Current().Root(), tile.Object().Position());
   }
