@@ -4,6 +4,7 @@
 #include "events/campaigns/christmas/xmas_event_manager.h"
 #include "events/campaigns/gift_messenger.h"
 #include "events/campaigns/new_year/chinese_new_year_manager.h"
+#include "events/campaigns/sky/falling_object.h"
 #include "events/campaigns/sky/fourth_anniversary_controller.h"
 #include "events/campaigns/sky/hurrican_object.h"
 #include "events/campaigns/sky/shooting_meteor_controller.h"
@@ -63,7 +64,7 @@ void ChristmasMap(GameHarness& game) {
   elf.Get<ElfObject>().Init(*Player::Instance()->TileAt(snowman), nullptr, 0, 0);
   elf.Get<Animator>().SetTrigger("HasSnowman");
   game.RunFor(0.6f);
-  santa.Object().Find("figure")->SetPosition(Vec2{18, 8.4f});
+  santa.Object().Find("figure")->SetPosition(Vec2{19, 3.8f});
 }
 
 void NewYearMap(GameHarness& game) {
@@ -80,8 +81,12 @@ void SkyMap(GameHarness& game) {
   VisitOn(game, MakeDateTime(2021, 10, 25, 12), {11, 6});
   SceneObject& root = Scene::Current().Root();
   root.FindInChildren<FourthAnniversaryController>()->currnetHurricanObject->Object().SetPosition(Vec2{13, 5.6f});
-  root.FindInChildren<ShootingMeteorController>()->GenerateShootingMeteor().SetPosition(Vec2{15, 12});
-  Put("Sky/ShootingStars", {0, 0}).Get<ShootingStarController>().GenerateShootingStar().SetPosition(Vec2{9, 13});
+  const auto hold = [](SceneObject& falling, Vec2 place) {
+    falling.SetPosition(place);
+    falling.Get<FallingObject>().Init(0, {0, 0, 0});
+  };
+  hold(root.FindInChildren<ShootingMeteorController>()->GenerateShootingMeteor(), {15.6f, 4});
+  hold(Put("Sky/ShootingStars", {0, 0}).Get<ShootingStarController>().GenerateShootingStar(), {6.4f, 7.4f});
 }
 
 const Stagings kStagings{
