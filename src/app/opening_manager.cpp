@@ -27,6 +27,8 @@ void OpeningManager::Bind(TemplateBinder& bind) {
 }
 
 void OpeningManager::PlayOpening() {
+  // The clock has not started, and the tiles would be revealed without their ground.
+  for (TileGround* tile : Player::Instance()->GetAllTileGround()) tile->changeGround();
   Player::Instance()->_WorldMap->SetActive(false);
   MoveCamera::Instance()->JumpTo(kFirstView, Camera::Main().size);
   Get<Animator>().SetTrigger("PlayOpening");

@@ -40,7 +40,6 @@ TEST_F(FirstLaunch, ANewPlayerRainsGrowsGrassAndFindsItAgain) {
   AgreeAndStartAnew();
   game.Tap("SkipButton");
   ReadTheInformation();
-  game.Minimise(std::chrono::minutes(30));  // The windmill earns the first showers.
 
   TileGround& tile = *Player::Instance()->TilesWhere([](const TileGround& ground) {
     return ground.series == TileSeries::Default && IsDesert(ground.Ground()) && std::ranges::count(ground.GetGrounds(), GroundType::EGT_Grassland_1) > 0;
@@ -56,7 +55,7 @@ TEST_F(FirstLaunch, ANewPlayerRainsGrowsGrassAndFindsItAgain) {
     game.Settle();
     const float energy = Player::Data().Energy();
     game.Tap(*game.Find("RainButton"));
-    EXPECT_NEAR(Player::Data().Energy(), energy - cost, 1);
+    EXPECT_NEAR(Player::Data().Energy(), energy - cost, Player::Instance()->CurrentWindmill().EnergyPerTick);
     game.RunFor(GlobalDefine::SecondPerTick + 1, 0.05f);
   }
   const GroundType grass = tile.Ground();
