@@ -36,6 +36,11 @@ void AttachStage(GLuint program, GLenum stage, std::string_view source) {
   glAttachShader(program, shader.Get());
 }
 
+GLenum StorageOf(Texture::Format format) {
+  if (format == Texture::Format::RgbaFloat) return GL_RGBA16F;
+  return format == Texture::Format::Rgba ? GL_RGBA8 : GL_R8;
+}
+
 int BytesOf(Mesh::Attribute attribute) {
   return attribute == Mesh::Attribute::Bytes4 ? 4 : static_cast<int>(attribute) * sizeof(float);
 }
@@ -57,7 +62,7 @@ GlName::~GlName() {
 Texture::Texture(PixelSize size, Format format, Filter filter, Wrap wrap)
     : name(Generate<glGenTextures, glDeleteTextures>()), size(size), format(format) {
   Bind();
-  glTexStorage2D(GL_TEXTURE_2D, 1, format == Format::Rgba ? GL_RGBA8 : GL_R8, size.width, size.height);
+  glTexStorage2D(GL_TEXTURE_2D, 1, StorageOf(format), size.width, size.height);
   for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, scaling, filter == Filter::Linear ? GL_LINEAR : GL_NEAREST);
   }
@@ -79,8 +84,8 @@ int Texture::MaxSide() {
 void Texture::Update(int x, int y, PixelSize area, std::span<const std::byte> texels) {
   Bind();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, area.width, area.height, format == Format::Rgba ? GL_RGBA : GL_RED,
-                  GL_UNSIGNED_BYTE, texels.data());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, area.width, area.height, format == Format::Red ? GL_RED : GL_RGBA,
+                  format == Format::RgbaFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, texels.data());
 }
 
 void Texture::Bind(int unit) const {
@@ -156,8 +161,9 @@ void Mesh::Draw() const {
   }
 }
 
-RenderTarget::RenderTarget(PixelSize size, Texture::Filter filter)
-    : texture(size, Texture::Format::Rgba, filter), framebuffer(Generate<glGenFramebuffers, glDeleteFramebuffers>()) {
+RenderTarget::RenderTarget(PixelSize size, Texture::Filter filter, Texture::Wrap wrap)
+    : texture(size, Texture::Format::Rgba, filter, wrap),
+      framebuffer(Generate<glGenFramebuffers, glDeleteFramebuffers>()) {
   // Attached through the reading side, so that a pass under way keeps its target.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Get());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name.Get(), 0);

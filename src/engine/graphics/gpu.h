@@ -35,7 +35,8 @@ class GlName {
 // A 2D texture without mipmaps. Rows are stored as given: the first lies at v = 0.
 class Texture {
  public:
-  enum class Format { Rgba, Red };
+  /// `RgbaFloat` is given as 32-bit floats and kept at half that precision.
+  enum class Format { Rgba, Red, RgbaFloat };
   enum class Filter { Linear, Nearest };
   enum class Wrap { Clamp, Repeat };
 
@@ -111,7 +112,8 @@ class Mesh {
 // An RGBA texture that can be drawn into. Its bottom row lies at v = 0.
 class RenderTarget {
  public:
-  explicit RenderTarget(PixelSize size, Texture::Filter filter = Texture::Filter::Linear);
+  explicit RenderTarget(PixelSize size, Texture::Filter filter = Texture::Filter::Linear,
+                        Texture::Wrap wrap = Texture::Wrap::Clamp);
 
   // The target held in `target`, made anew when there is none of that size.
   static RenderTarget& Resized(std::optional<RenderTarget>& target, PixelSize size,

@@ -2,7 +2,7 @@
 
 #include "engine/templates/template_binder.h"
 #include "engine/world/sprite_renderer.h"
-#include "map/terrain/waterways.h"
+#include "map/terrain/terrain_shape.h"
 
 namespace pallidora {
 namespace {
@@ -56,7 +56,7 @@ class Scatter final : public Component {
           glm::radians(keepsBearing ? firstBearing + bearing + turn + Roll({-15, 15}) : turn + Roll({0, 360}));
       const float distance = std::sqrt(Roll(reach * reach)) + 0.08f * static_cast<float>(attempt);
       const Vec2 spot = center + Vec2{std::cos(angle), std::sin(angle)} * distance;
-      if (standsInWater || !Waterways::Current().IsNearWater(Object().WorldTransform().Apply(spot))) return spot;
+      if (standsInWater || TerrainShape::Current().IsOpenGround(Object().WorldTransform().Apply(spot))) return spot;
     }
     return std::nullopt;
   }
