@@ -3,7 +3,7 @@
 #include "app/opening_manager.h"
 #include "events/campaigns/merge/merge_event_manager.h"
 #include "map/cloud/cloud_manager.h"
-#include "ui/hud/hud.h"
+#include "map/decorations/decoration_view_manager.h"
 #include "foundation/text/localize.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
@@ -70,6 +70,8 @@ void ScreenStartupPresenter::ShowPlanet() {
   UI().RemoveSkipButton();
   Hud::Open();
 }
+
+void ScreenStartupPresenter::SetMoaiView(bool isShown) { DecorationViewManager::Instance()->SetMoaiView(isShown); }
 
 void ScreenStartupPresenter::ShowHomeMenu() { Hud::HomeScreen().SetMenuVisible(true); }
 

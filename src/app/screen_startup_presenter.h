@@ -24,6 +24,7 @@ class ScreenStartupPresenter final : public StartupPresenter {
 
   void CreateMergeEventManager(int eventControlId) override;
   void ShowPlanet() override;
+  void SetMoaiView(bool isShown) override;
   void ShowHomeMenu() override;
 
   bool CloseTopPanel() override;

@@ -5,11 +5,13 @@
 namespace pallidora {
 
 void WireInterface();
+void WireScenery();
 void WireMap();
 void WireHud();
 
 inline void WireLayers() {
   WireInterface();
+  WireScenery();
   WireMap();
   WireHud();
 }

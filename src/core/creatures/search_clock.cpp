@@ -1,10 +1,9 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "core/player/player.h"
 #include "foundation/saturate.h"
+#include "foundation/text/countdown.h"
 
 namespace pallidora {
 namespace {
@@ -12,7 +11,6 @@ namespace {
 constexpr int kIdleTicks = 300;
 constexpr size_t kMostCandidates = 8;
 constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
 
 // The wait on a planet of ten creatures or more: an S-curve from about 22 minutes towards 500.
 int TicksOnBusyPlanet(int creatures) {
@@ -117,10 +115,7 @@ float Player::GetNextMonsterProgress() const {
 }
 
 std::string Player::GetMonsterTime() const {
-  const int total = SaturateToInt(GlobalDefine::SecondPerTick * GetMonsterTickFormula());
-  const std::string clock =
-      fmt::format("{:02}:{:02}", total % kSecondsPerHour / kSecondsPerMinute, total % kSecondsPerMinute);
-  return total < kSecondsPerHour ? clock : fmt::format("{:02}:{}", total / kSecondsPerHour, clock);
+  return CountdownText(SaturateToInt(GlobalDefine::SecondPerTick * GetMonsterTickFormula()));
 }
 
 int Player::GetBoostMonsterCost() const {

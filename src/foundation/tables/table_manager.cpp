@@ -37,7 +37,8 @@ void TableManager::StartReplaceEnter(DeviceLanguage language) {
 std::string TableManager::ReplaceEnter(std::string input) {
   constexpr std::string_view kLineBreak = "<>";
   for (size_t at = input.find(kLineBreak); at != input.npos; at = input.find(kLineBreak, at)) {
-    input.replace(at, kLineBreak.size(), "\n");
+    input.erase(at, kLineBreak.size() - 1);
+    input[at] = '\n';
   }
   return input;
 }

@@ -1,5 +1,6 @@
 #include "ui/hud/ui_left_function_button.h"
 
+#include "foundation/text/countdown.h"
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
@@ -65,10 +66,7 @@ void UILeftFunctionButton::Bind(TemplateBinder& bind) {
 void UILeftFunctionButton::HideButton(bool isHide) { FunctionButtonAnimator->SetBool("Hide", isHide); }
 
 void UILeftFunctionButton::UpdateTimeText(int inputTime, Label& textObject) {
-  if (inputTime <= 0) return;
-  const std::chrono::hh_mm_ss time{std::chrono::seconds(inputTime)};
-  const std::string hours = time.hours().count() > 0 ? fmt::format("{:02}:", time.hours().count()) : "";
-  textObject.SetText(fmt::format("{}{:02}:{:02}", hours, time.minutes().count(), time.seconds().count()));
+  if (inputTime > 0) textObject.SetText(CountdownText(inputTime));
 }
 
 void UILeftFunctionButton::UpdateEventButton() {
