@@ -2,9 +2,9 @@
 
 #include "app/opening_manager.h"
 #include "events/campaigns/merge/merge_event_manager.h"
+#include "foundation/text/localize.h"
 #include "map/cloud/cloud_manager.h"
 #include "map/decorations/decoration_view_manager.h"
-#include "foundation/text/localize.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/hud/hud.h"

@@ -41,9 +41,12 @@ TEST_F(FirstLaunch, ANewPlayerRainsGrowsGrassAndFindsItAgain) {
   game.Tap("SkipButton");
   ReadTheInformation();
 
-  TileGround& tile = *Player::Instance()->TilesWhere([](const TileGround& ground) {
-    return ground.series == TileSeries::Default && IsDesert(ground.Ground()) && std::ranges::count(ground.GetGrounds(), GroundType::EGT_Grassland_1) > 0;
-  }).at(0);
+  TileGround& tile = *Player::Instance()
+                          ->TilesWhere([](const TileGround& ground) {
+                            return ground.series == TileSeries::Default && IsDesert(ground.Ground()) &&
+                                   std::ranges::count(ground.GetGrounds(), GroundType::EGT_Grassland_1) > 0;
+                          })
+                          .at(0);
   const int tag = tile._AreaTag;
   game.LookAt(tile.Object().Position());
   game.Tap("rain");

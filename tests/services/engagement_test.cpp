@@ -20,7 +20,8 @@ class EngagementTest : public GameTest {
   std::vector<std::pair<std::string, int>> Leave() {
     Scene::Current().NotifyPause(true);
     std::vector<std::pair<std::string, int>> sent;
-    for (const Notification& one : game.platform.notifications.scheduled) sent.emplace_back(one.body, one.delay.count());
+    for (const Notification& one : game.platform.notifications.scheduled)
+      sent.emplace_back(one.body, one.delay.count());
     Scene::Current().NotifyPause(false);
     EXPECT_THAT(game.platform.notifications.scheduled, IsEmpty());
     return sent;
@@ -38,7 +39,8 @@ TEST_F(EngagementTest, LeavingSchedulesWhatIsWorthComingBackFor) {
   data.isInformOn = true;
   data.NextMonsterData = MonsterData::CreateWithID(1, player.GetAllTileGround().front());
   data.NextMonsterTick = 200;
-  for (const auto& [type, ticks] : {std::pair{IslandEventType::Hotel, 57'000}, {IslandEventType::MonsterHunter, 57'595}}) {
+  for (const auto& [type, ticks] :
+       {std::pair{IslandEventType::Hotel, 57'000}, {IslandEventType::MonsterHunter, 57'595}}) {
     const EventRef visit = player._EventManager._EventDataList.emplace_back(std::make_shared<EventData>());
     visit->_Type = type;
     visit->_Ticks = ticks;

@@ -44,7 +44,8 @@ const Stagings kStagings{
     {"CombineGroundSelect",
      [](GameHarness& game) {
        StartStaged(game);
-       const TileList roots = Player::Instance()->TilesWhere([](TileGround& tile) { return tile.GetCombineList().size() > 1; });
+       const TileList roots =
+           Player::Instance()->TilesWhere([](TileGround& tile) { return tile.GetCombineList().size() > 1; });
        game.LookAt(roots.at(0)->Object().Position());
        GameController::Instance()->SetCurrentControlState(ControlState::ECS_CombineGound);
        UI().Open<UICombineSelect>(UITAG::CombineGroundSelect).CreateOption(*roots.at(0));

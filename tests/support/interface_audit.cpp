@@ -37,7 +37,8 @@ class Audit {
       report("off the screen");
     }
     if (label && label->GetText().empty()) report("no text");
-    if (label && (label->GetText().find("{0}") != std::string::npos || label->GetText().find("<>") != std::string::npos)) {
+    if (label &&
+        (label->GetText().find("{0}") != std::string::npos || label->GetText().find("<>") != std::string::npos)) {
       report(fmt::format("\"{}\" is not filled in", label->GetText()));
     }
     if (image && (!image->GetSprite() || image->GetSprite()->path.ends_with("/NotFound") ||

@@ -87,7 +87,8 @@ TEST_F(MapPanels, TheListHidesTheVeryCreatureThatWasTapped) {
 
 TEST_F(MapPanels, OnlyASecondTapOnTheSameOptionCombines) {
   game.StartPlaying([] { Player::Data().SetEnergy(1e7); });
-  TileGround& root = *Player::Instance()->TilesWhere([](TileGround& tile) { return tile.GetCombineList().size() > 1; }).at(0);
+  TileGround& root =
+      *Player::Instance()->TilesWhere([](TileGround& tile) { return tile.GetCombineList().size() > 1; }).at(0);
   const TileList area = root.GetCombineList()[1].TileList;
   GameController::Instance()->SetCurrentControlState(ControlState::ECS_CombineGound);
   UI().Open<UICombineSelect>(UITAG::CombineGroundSelect).CreateOption(root);

@@ -1,15 +1,16 @@
 #include "ui/hud/hud.h"
 
 #include "app/wiring.h"
+#include "events/campaigns/collect/ui_collect_reward.h"
 #include "map/input/map_taps.h"
 #include "ui/screens/map_panels/ui_ground_info_panel.h"
-#include "events/campaigns/collect/ui_collect_reward.h"
 
 namespace pallidora {
 
 void WireHud() {
   Hud::Create();
-  Hud::LeftColumn().CollectEventClicked.Connect(&UI(), [](int campaign) { UI().GetUIController<UICollectReward>(UITAG::CollectReward).OpenUI(campaign); });
+  Hud::LeftColumn().CollectEventClicked.Connect(
+      &UI(), [](int campaign) { UI().GetUIController<UICollectReward>(UITAG::CollectReward).OpenUI(campaign); });
 
   UIGroundInfoPanel* tileCard = &UI().GetUIController<UIGroundInfoPanel>(UITAG::GroundInfo);
   MapTaps::Current().TileChosen.Connect(tileCard, &UIGroundInfoPanel::OpenUIWithTileGround);

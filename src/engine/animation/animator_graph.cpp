@@ -78,22 +78,32 @@ class GraphReader {
 
   void ReadTracks(AttributeReader& reader, Graph::State& state) {
     using enum Graph::Property;
-    static constexpr std::pair<std::string_view, Graph::Property> kProperties[] = {
-        {"x", X},           {"y", Y}, {"scale", Scale}, {"scale-x", ScaleX}, {"scale-y", ScaleY}, {"rotation", Rotation},
-        {"alpha", Alpha}, {"visible", Visible}};
+    static constexpr std::pair<std::string_view, Graph::Property> kProperties[] = {{"x", X},
+                                                                                   {"y", Y},
+                                                                                   {"scale", Scale},
+                                                                                   {"scale-x", ScaleX},
+                                                                                   {"scale-y", ScaleY},
+                                                                                   {"rotation", Rotation},
+                                                                                   {"alpha", Alpha},
+                                                                                   {"visible", Visible}};
     std::vector<std::string> targets{""};
     reader.Value("target", targets);
     Ease ease = Ease::Smooth;
     reader.Choice("ease", ease,
-                  {{"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out},
-                   {"back", Ease::Back}, {"step", Ease::Step}});
+                  {{"smooth", Ease::Smooth},
+                   {"linear", Ease::Linear},
+                   {"in", Ease::In},
+                   {"out", Ease::Out},
+                   {"back", Ease::Back},
+                   {"step", Ease::Step}});
 
     for (const auto& [name, property] : kProperties) {
       Curve curve{.ease = property == Visible ? Ease::Step : ease};
       if (!reader.Value(name, curve)) continue;
       state.length = std::max(state.length, curve.keys.back().time);
       for (const std::string& target : targets) {
-        state.tracks.push_back({IndexOrAppend(graph.channels, {IndexOrAppend(graph.targets, target), property}), curve});
+        state.tracks.push_back(
+            {IndexOrAppend(graph.channels, {IndexOrAppend(graph.targets, target), property}), curve});
       }
     }
   }

@@ -101,7 +101,8 @@ void TemplateLibrary::ExpandInto(std::vector<TemplateNode>& output, const Templa
   if (repeat && !ParseValue(Substitute(*repeat, scope.values), count)) source.Fail("\"repeat\" is no number");
   const Attributes outerValues = scope.values;
   for (int i = 0; i < count; ++i) {
-    if (repeat) scope.values.insert(scope.values.begin(), {{"index", std::to_string(i)}, {"number", std::to_string(i + 1)}});
+    if (repeat)
+      scope.values.insert(scope.values.begin(), {{"index", std::to_string(i)}, {"number", std::to_string(i + 1)}});
     if (std::optional<TemplateNode> node = ExpandOne(source, scope)) output.push_back(std::move(*node));
     if (repeat) scope.values = outerValues;
   }

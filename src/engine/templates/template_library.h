@@ -28,8 +28,7 @@ class TemplateLibrary : public PerRun<TemplateLibrary> {
   struct Scope;
 
   std::filesystem::path FileOf(std::string_view path) const;
-  TemplateNode Expand(std::string_view path, const Attributes& arguments, std::vector<TemplateNode> content,
-                      int depth);
+  TemplateNode Expand(std::string_view path, const Attributes& arguments, std::vector<TemplateNode> content, int depth);
   void ExpandInto(std::vector<TemplateNode>& output, const TemplateNode& source, Scope& scope);
   std::optional<TemplateNode> ExpandOne(const TemplateNode& source, Scope& scope);
   void ApplyStyles(TemplateNode& node) const;

@@ -36,9 +36,15 @@ void Widget::Bind(TemplateBinder& bind) {
   bind.Value("clip", clips);
   if (bool value; bind.Value("blocks", value)) blocks = value;
   if (Vec2 value; bind.Choice("anchor", value,
-                              {{"top-left", {0, 0}}, {"top", {0.5f, 0}}, {"top-right", {1, 0}}, {"left", {0, 0.5f}},
-                               {"center", kCenter}, {"right", {1, 0.5f}}, {"bottom-left", {0, 1}},
-                               {"bottom", {0.5f, 1}}, {"bottom-right", {1, 1}}})) {
+                              {{"top-left", {0, 0}},
+                               {"top", {0.5f, 0}},
+                               {"top-right", {1, 0}},
+                               {"left", {0, 0.5f}},
+                               {"center", kCenter},
+                               {"right", {1, 0.5f}},
+                               {"bottom-left", {0, 1}},
+                               {"bottom", {0.5f, 1}},
+                               {"bottom-right", {1, 1}}})) {
     anchor = value;
   }
   bind.Value("fill", surface.fill);

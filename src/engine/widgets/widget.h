@@ -41,7 +41,9 @@ struct Surface {
 // anchor; the object's local position shifts a widget from where the layout has put it.
 class Widget : public Graphic {
  public:
-  static Widget* Of(const SceneObject& object) { return object.OwnGraphic() ? object.OwnGraphic()->AsWidget() : nullptr; }
+  static Widget* Of(const SceneObject& object) {
+    return object.OwnGraphic() ? object.OwnGraphic()->AsWidget() : nullptr;
+  }
 
   // As of the last layout, which runs every frame just before drawing.
   Vec2 Size() const { return size; }

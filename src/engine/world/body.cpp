@@ -55,7 +55,8 @@ void Body::PushApart(float seconds) {
 
   const float share = std::min(kStiffness * seconds, 1.f);
   for (const Disc& disc : discs) {
-    if (!disc.body->isFixed && disc.push != Vec2{0, 0}) disc.body->Object().SetPosition(disc.center + disc.push * share);
+    if (!disc.body->isFixed && disc.push != Vec2{0, 0})
+      disc.body->Object().SetPosition(disc.center + disc.push * share);
   }
 }
 

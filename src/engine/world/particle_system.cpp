@@ -82,7 +82,8 @@ void ParticleSystem::Draw(DrawList& list) const {
     const float life = particle.age / particle.lifetime;
     const float opacity = std::min(life < fade.x ? life / fade.x : 1, 1 - life < fade.y ? (1 - life) / fade.y : 1);
     const Vec2 scale(particle.scale * glm::mix(1.f, growth, life));
-    list.AddSprite(*sprite, transform * Affine::From(particle.position, scale, particle.rotation), paint.Faded(opacity));
+    list.AddSprite(*sprite, transform * Affine::From(particle.position, scale, particle.rotation),
+                   paint.Faded(opacity));
   }
 }
 

@@ -72,8 +72,11 @@ void DesktopInput::HandleWindow(const SDL_Event& event) {
 }
 
 InputFrame DesktopInput::NextFrame() {
-  InputFrame frame{
-      .wheel = std::exchange(wheel, 0), .wheelPosition = wheelPosition, .backPressed = std::exchange(backPressed, false), .quitRequested = quitRequested, .inBackground = inBackground};
+  InputFrame frame{.wheel = std::exchange(wheel, 0),
+                   .wheelPosition = wheelPosition,
+                   .backPressed = std::exchange(backPressed, false),
+                   .quitRequested = quitRequested,
+                   .inBackground = inBackground};
   // The wheel and the fingers take turns: together they would be three fingers.
   if (!pinch.IsTouching()) frame.touches = fingers.NextFrame();
   if (frame.touches.empty()) {

@@ -1,8 +1,8 @@
 #include "services/engagement/push_notification_manager.h"
 
 #include "core/player/player.h"
-#include "foundation/saturate.h"
 #include "engine/templates/component_registry.h"
+#include "foundation/saturate.h"
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
 #include "platform/platform.h"
@@ -69,7 +69,8 @@ void PushNotificationManager::AnnounceEndOfVisit(IslandEventType type, int textI
   if (!visit) return;
   const double ticksLeft = static_cast<double>(kVisitTicks) - visit->_Ticks;
   if (ticksLeft <= NotifLimit) return;
-  AddNotification(SaturateToInt(ticksLeft * GlobalDefine::SecondPerTick + kSecondsAfterVisit), kTitle, Localize(textId));
+  AddNotification(SaturateToInt(ticksLeft * GlobalDefine::SecondPerTick + kSecondsAfterVisit), kTitle,
+                  Localize(textId));
 }
 
 }  // namespace pallidora

@@ -20,7 +20,8 @@ PALLIDORA_COMPONENT(GainEffectArea);
 
 void GainEffectIcon::PlayEffect(Vec2 begin, Vec2 Target, float duration) {
   BeginPosition = begin;
-  ThirdPosition = begin + Vec2{Random::Range(-kWidestSwerve, kWidestSwerve), Random::Range(-kWidestSwerve, kWidestSwerve)};
+  ThirdPosition =
+      begin + Vec2{Random::Range(-kWidestSwerve, kWidestSwerve), Random::Range(-kWidestSwerve, kWidestSwerve)};
   TargetPosition = Target;
   DurationTime = duration;
   start = true;

@@ -17,7 +17,8 @@ class NotchAdjustment final : public Component {
  private:
   void OnEnable() override {
     const Display& display = Display::Current();
-    const float pixels = (LeftShift ? display.safeArea.x : 0) - (RightShift ? display.size.x - display.safeArea.Max().x : 0);
+    const float pixels =
+        (LeftShift ? display.safeArea.x : 0) - (RightShift ? display.size.x - display.safeArea.Max().x : 0);
     Object().SetLocalPosition(restPosition + Vec3{pixels / Canvas::PixelsPerUnit(), 0, 0});
   }
 

@@ -84,7 +84,8 @@ void UIManager::CloseIfShown(UITAG tag) {
 bool UIManager::AddToOpenedUIStack(UITAG tag) {
   if (tag == CurrentOpenedNormalUI) return false;
   const bool isPhotoMode = tag == UITAG::CameraLayout;
-  GameController::Instance()->SetCurrentControlState(isPhotoMode ? ControlState::ECS_Snapshot : ControlState::ECS_CoverNormalUI);
+  GameController::Instance()->SetCurrentControlState(isPhotoMode ? ControlState::ECS_Snapshot
+                                                                 : ControlState::ECS_CoverNormalUI);
   if (!isPhotoMode) setBlur(true);
   HideHomeScreen(true, true, true);
   CurrentOpenedNormalUI = tag;
@@ -126,7 +127,8 @@ void UIManager::PopMessage() {
 void UIManager::Update() {
   deltaTime += (FrameTime() - deltaTime) * kFrameTimeSmoothing;
   if (deltaTime > 0) fps = 1 / deltaTime;
-  if (GameController::Instance()->CurrentControlState() == ControlState::ECS_None && GameController::Instance()->CurrentGameState() == GameState::EGS_Gameplay) {
+  if (GameController::Instance()->CurrentControlState() == ControlState::ECS_None &&
+      GameController::Instance()->CurrentGameState() == GameState::EGS_Gameplay) {
     ShowWhatIsWaiting();
   }
 }

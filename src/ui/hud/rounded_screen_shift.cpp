@@ -13,7 +13,8 @@ class RoundedScreenShift final : public Component {
 
  private:
   void Start() override {
-    if (Display::Current().size == kRoundedScreenSize) Object().SetLocalPosition(Object().LocalPosition() + Vec3{shift, 0, 0});
+    if (Display::Current().size == kRoundedScreenSize)
+      Object().SetLocalPosition(Object().LocalPosition() + Vec3{shift, 0, 0});
   }
 
   float shift = 0;

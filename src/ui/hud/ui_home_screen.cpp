@@ -66,7 +66,8 @@ void UIHomeScreen::Update() {
 
   // Every frame, as the language may change too.
   const WeatherType weather = WeatherManager::CurrentWeather();
-  weatherName->SetText(Localize(weather == WeatherType::NONE ? Text::WeatherTitle : WeatherManager::TransferWeatherToTextID(weather)));
+  weatherName->SetText(
+      Localize(weather == WeatherType::NONE ? Text::WeatherTitle : WeatherManager::TransferWeatherToTextID(weather)));
 }
 
 void UIHomeScreen::ShowWeather() {

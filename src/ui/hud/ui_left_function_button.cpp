@@ -1,6 +1,5 @@
 #include "ui/hud/ui_left_function_button.h"
 
-#include "foundation/text/countdown.h"
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
@@ -10,6 +9,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "foundation/image_loader.h"
+#include "foundation/text/countdown.h"
 #include "foundation/text/localize.h"
 #include "ui/framework/ui_manager.h"
 
@@ -35,7 +35,8 @@ constexpr std::pair<std::string_view, bool (*)()> kDatedButtons[] = {
 int CountDrawMaterials(int eventControlId) {
   Player& player = *Player::Instance();
   const EventControlTableData& campaign = *player.GetEventControlByID(eventControlId);
-  const MergeEventData* record = campaign.Type == SeasonalEventType::Merge ? player.GetMergeEventData(campaign.EventID) : nullptr;
+  const MergeEventData* record =
+      campaign.Type == SeasonalEventType::Merge ? player.GetMergeEventData(campaign.EventID) : nullptr;
   return record ? ItemBagManager::Instance()->CheckItemQuantity(record->EventDataCache().GachaMaterialID) : 0;
 }
 
@@ -54,7 +55,8 @@ void UILeftFunctionButton::Bind(TemplateBinder& bind) {
   bind("EventLayout", EventLayout);
   bind("eventEntry", eventEntry);
   bind("content", FunctionButtonAnimator);
-  for (const auto& [name, isDuring] : kDatedButtons) bind(name, datedButtons.emplace_back(DatedButton{{}, isDuring}).button);
+  for (const auto& [name, isDuring] : kDatedButtons)
+    bind(name, datedButtons.emplace_back(DatedButton{{}, isDuring}).button);
   bind.Action("OnClickClock", &UILeftFunctionButton::OnClickClock);
   bind.Action("OnClickMission", &UILeftFunctionButton::OnClickMission);
   bind.Action("OnClickUIXmas", &UILeftFunctionButton::OnClickUIXmas);
@@ -90,7 +92,8 @@ void UILeftFunctionButton::Update() {
   for (const DatedButton& dated : datedButtons) {
     dated.button->SetActive(GameController::Instance()->IsInGameplay() && dated.isDuring());
   }
-  MeteorEventReminder->SetActive(Player::Data().seasonEventData.IsCollectRewardAvaiable(CollectEvent::MeteorEvent, false));
+  MeteorEventReminder->SetActive(
+      Player::Data().seasonEventData.IsCollectRewardAvaiable(CollectEvent::MeteorEvent, false));
   UpdateRedDots();
 }
 

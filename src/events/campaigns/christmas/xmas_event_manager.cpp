@@ -45,8 +45,8 @@ void XmasEventManager::OnClickSanta() {
 
 void XmasEventManager::ScareMonster(const TileList& tiles) {
   for (const TileGround* tile : tiles) {
-for (const MonsterRef& creature : tile->GetMonsterData()) Player::Instance()->CreatureStartled.Emit(creature);
-}
+    for (const MonsterRef& creature : tile->GetMonsterData()) Player::Instance()->CreatureStartled.Emit(creature);
+  }
   ItemBagManager::Instance()->UpdateBag(Item::Ghost, -1);
 }
 

@@ -73,7 +73,8 @@ void ChineseNewYearManager::SetNianPosition(float x, float y) {
 
 Sequence ChineseNewYearManager::ScareAnimal(Handle<TileGround> tile) {
   co_await Seconds(kSecondsBetweenScares);
-  const std::vector<MonsterRef> creatures = Player::Instance()->scenery->CreaturesNear(tile->Object().Position(), kScareRadius);
+  const std::vector<MonsterRef> creatures =
+      Player::Instance()->scenery->CreaturesNear(tile->Object().Position(), kScareRadius);
   for (const MonsterRef& creature : creatures) {
     Player::Instance()->CreatureSaddened.Emit(creature);
     co_await Seconds(kSecondsBetweenScares);

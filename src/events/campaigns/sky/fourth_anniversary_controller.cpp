@@ -57,7 +57,7 @@ void FourthAnniversaryController::OnClickHurrican() {
   // The box comes last, so that all of the above is saved with its prize.
   if (!std::exchange(isAdditionalBox, false)) return;
   record.GiftHurricanTimer = kSecondsBetweenBoxes;
-ItemBagManager::Instance()->presenter->ShowBoxPrize(GachaManager::Draw(kBoxPrizeTable));
+  ItemBagManager::Instance()->presenter->ShowBoxPrize(GachaManager::Draw(kBoxPrizeTable));
 }
 
 }  // namespace pallidora

@@ -36,8 +36,8 @@ void HurricanObject::Update() {
   const TileGround* tile = player.GetTileByCoordinate(cell.column, cell.row);
   if (std::exchange(lastGrid, cell) != cell && tile) {
     for (const MonsterRef& creature : player.scenery->CreaturesNear(tile->Object().Position(), kFrightRadius)) {
- player.CreatureSaddened.Emit(creature);
-}
+      player.CreatureSaddened.Emit(creature);
+    }
   }
   if (tile == targetTile.Get()) {
     targetTile = nullptr;

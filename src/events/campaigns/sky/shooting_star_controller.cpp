@@ -23,7 +23,7 @@ class ShootingStarObject final : public FallingObject {
   void Pay() override {
     // Noted first, so that it is saved with the prize.
     Player::Data().LastGetShootingStar = Now();
-ItemBagManager::Instance()->presenter->ShowCaughtItem(GachaManager::Draw(TableGroupID));
+    ItemBagManager::Instance()->presenter->ShowCaughtItem(GachaManager::Draw(TableGroupID));
   }
 };
 

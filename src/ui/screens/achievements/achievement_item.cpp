@@ -38,8 +38,8 @@ void AchievementItem::Bind(TemplateBinder& bind) {
 void AchievementItem::SetAchievement(const AchievementTableData& data) {
   const AchievementStanding standing(data);
   const bool isFinished = standing.isMax || standing.target == 0;
-  Icon->SetSprite(SpriteLibrary::Current().Find(
-      isFinished ? "AchievementIcon/RF" : fmt::format("AchievementIcon/R{}", standing.level + 1)));
+  Icon->SetSprite(SpriteLibrary::Current().Find(isFinished ? "AchievementIcon/RF"
+                                                           : fmt::format("AchievementIcon/R{}", standing.level + 1)));
 
   const auto& texts = Tables()._LocalizationTextTable;
   // One that ends before the fifth tier keeps the words of its last tier, rather than ask for 0.

@@ -50,7 +50,8 @@ void UICombineSelect::ShowOptions() {
     button.SetActive(i < std::ssize(_CombineListCache));
     if (!button.IsActive()) continue;
     const CombineGroundData& option = _CombineListCache[i];
-    button.FindInChildren<Image>()->SetSprite(i == CurrentSelectIndex ? RainIcon : ImageLoader::LoadGroundIcon(option.CombineType));
+    button.FindInChildren<Image>()->SetSprite(
+        i == CurrentSelectIndex ? RainIcon : ImageLoader::LoadGroundIcon(option.CombineType));
     _DirectionArrowList[i]->SetActive(option.TileList.size() == kTriangleSize);
     _DirectionArrowList[i]->SetRotation(DegreesTowards(option.TileList, *_targetTile));
   }

@@ -41,7 +41,8 @@ TileList AreaOf(TileGround& tile) {
 
 std::vector<MonsterRef> CreaturesOf(TileGround& tile) {
   std::vector<MonsterRef> creatures;
-  for (const TileGround* member : AreaOf(tile)) std::ranges::copy(member->GetMonsterData(), std::back_inserter(creatures));
+  for (const TileGround* member : AreaOf(tile))
+    std::ranges::copy(member->GetMonsterData(), std::back_inserter(creatures));
   return creatures;
 }
 
@@ -69,7 +70,9 @@ std::optional<int> SunCost(const TileGround& tile) {
   return tile._TileGroundData._Water >= kLeastWaterToDry ? std::optional(tile.GetSunEnergyRequirement()) : std::nullopt;
 }
 
-MonsterView* ViewOf(const MonsterRef& creature) { return MonsterViewManager::Instance()->GetMonsterViewByMonsterData(creature); }
+MonsterView* ViewOf(const MonsterRef& creature) {
+  return MonsterViewManager::Instance()->GetMonsterViewByMonsterData(creature);
+}
 
 }  // namespace
 
@@ -185,7 +188,8 @@ void UIGroundInfoPanel::UpdateMarkers() {
 }
 
 void UIGroundInfoPanel::OnClickRain() {
-  if (Succeeded(tagetInfoTileGround->Rain(), Text::CannotRainMore)) TileView::Of(*tagetInfoTileGround).PlayRainAnimation();
+  if (Succeeded(tagetInfoTileGround->Rain(), Text::CannotRainMore))
+    TileView::Of(*tagetInfoTileGround).PlayRainAnimation();
 }
 
 void UIGroundInfoPanel::OnClickSun() {
@@ -197,7 +201,8 @@ bool UIGroundInfoPanel::Succeeded(ERROR_CODE result, int textAtBound) {
   const Vec2 finger = Input::Current().PointerInWorld();
   if (result == ERROR_CODE::ENERGY_NOT_ENOUGH) {
     UI().setTextmessage(finger, Localize(Text::NotEnoughEnergy));
-    if (GameController::Instance()->CurrentGameState() != GameState::EGS_Opening) CloudManager::Instance()->talkWhenLackOfEnergy();
+    if (GameController::Instance()->CurrentGameState() != GameState::EGS_Opening)
+      CloudManager::Instance()->talkWhenLackOfEnergy();
   } else if (result == ERROR_CODE::UPPERBOUND || result == ERROR_CODE::LOWERBOUND) {
     UI().setTextmessage(finger, Localize(textAtBound));
   }
