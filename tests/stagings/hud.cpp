@@ -1,5 +1,6 @@
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
+#include "map/decorations/decoration_view_manager.h"
 #include "support/staging.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/map_panels/ui_combine_select.h"
@@ -50,6 +51,16 @@ const Stagings kStagings{
        GameController::Instance()->SetCurrentControlState(ControlState::ECS_CombineGound);
        UI().Open<UICombineSelect>(UITAG::CombineGroundSelect).CreateOption(*roots.at(0));
        game.Tap("option0");
+     }},
+    {"DecorationPanel",
+     [](GameHarness& game) {
+       constexpr int kBench = 301;
+       StartStaged(game, [] {
+         for (int i = 0; i < 8; ++i) Player::Data().ItemBag[kBench + i] = 1 + i % 3;
+       });
+       const Vec2 place = Player::Instance()->GetTileByCoordinate(11, 5)->Object().Position();
+       game.LookAt(place);
+       DecorationViewManager::Instance()->DirectDrawDecoration(kBench, place.x, place.y, place.y);
      }},
     {"Opening-1", [](GameHarness& game) { WatchOpening(game, 1); }, true},
     {"Opening-2", [](GameHarness& game) { WatchOpening(game, 4.9f); }, true},

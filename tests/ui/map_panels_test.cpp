@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "foundation/text/localize.h"
 #include "map/creatures/monster_view_manager.h"
+#include "map/decorations/decoration_view_manager.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/map_panels/ui_combine_select.h"
@@ -83,6 +84,28 @@ TEST_F(MapPanels, TheListHidesTheVeryCreatureThatWasTapped) {
   game.Tap("MonsterViewPanel/close");
   game.Settle();
   EXPECT_TRUE(game.IsShown("rain"));
+}
+
+TEST_F(MapPanels, PlainDecorationsAreListedFirstAndOnlyTheLastOneChosenIsPutDown) {
+  constexpr int kBench = 301, kLamp = 302, kFountain = 304, kSnowman = 321;
+  game.StartPlaying([] { Player::Data().ItemBag = {{kSnowman, 3}, {kLamp, 0}, {kBench, 1}, {kFountain, 2}}; });
+  const Vec2 place = Meadow().Object().Position();
+  game.LookAt(place);
+  DecorationViewManager::Instance()->DirectDrawDecoration(kBench, place.x, place.y, place.y);
+  game.Settle();
+  const SceneObject& list = *game.Find("DecorationListGrid");
+  std::vector<std::string> counts;
+  for (const Label* label : list.AllInChildren<Label>()) counts.push_back(label->GetText());
+  ASSERT_THAT(counts, testing::ElementsAre("X1", "X2", "X3"));
+
+  game.Tap(list.Child(1));
+  game.Tap("ButtonGroup/confirm");
+  game.Settle();
+  ASSERT_EQ(Player::Data().Decorations.size(), 1u);
+  EXPECT_EQ(Player::Data().Decorations.begin()->second.ItemID, kFountain);
+  EXPECT_EQ(Player::Data().ItemBag.at(kBench), 1);
+  EXPECT_FALSE(game.IsShown("DecorationPanel"));
+  EXPECT_TRUE(game.IsShown("menu"));
 }
 
 TEST_F(MapPanels, OnlyASecondTapOnTheSameOptionCombines) {

@@ -5,6 +5,7 @@
 #include "engine/widgets/label.h"
 #include "foundation/text/localize.h"
 #include "map/creatures/monster_view_manager.h"
+#include "map/decorations/decoration_view_manager.h"
 #include "map/map_tools.h"
 #include "ui/framework/ui_manager.h"
 
@@ -72,6 +73,7 @@ void UIFunctionButton::CloseWatering() {
 // In rain mode, taps pass through whatever stands on the tiles.
 void UIFunctionButton::ShowRainMode(bool isOn) {
   MonsterViewManager::Instance()->SetMonsterTouchColliderEnable(!isOn);
+  DecorationViewManager::Instance()->EditDecorationCollider(!isOn);
   ShowGrid(isOn);
   RainStateCover->SetActive(isOn);
 }
