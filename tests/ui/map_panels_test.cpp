@@ -88,7 +88,7 @@ TEST_F(MapPanels, TheListHidesTheVeryCreatureThatWasTapped) {
 
 TEST_F(MapPanels, PlainDecorationsAreListedFirstAndOnlyTheLastOneChosenIsPutDown) {
   constexpr int kBench = 301, kLamp = 302, kFountain = 304, kSnowman = 321;
-  game.StartPlaying([] { Player::Data().ItemBag = {{kSnowman, 3}, {kLamp, 0}, {kBench, 1}, {kFountain, 2}}; });
+  game.StartPlaying([&] { Player::Data().ItemBag = {{kSnowman, 3}, {kLamp, 0}, {kBench, 1}, {kFountain, 2}}; });
   const Vec2 place = Meadow().Object().Position();
   game.LookAt(place);
   DecorationViewManager::Instance()->DirectDrawDecoration(kBench, place.x, place.y, place.y);
