@@ -3,6 +3,7 @@
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
 #include "engine/input/input.h"
+#include "services/ads/ad_screen.h"
 #include "ui/framework/ui_hint_label.h"
 #include "ui/framework/ui_manager.h"
 
@@ -11,7 +12,9 @@ namespace pallidora {
 void WireInterface() {
   GameController* game = GameController::Instance();
   game->presenter = std::make_unique<ScreenStartupPresenter>();
-  Input::Current().BackPressed.Connect(game, &GameController::OnBackKey);
+  Input::Current().BackPressed.Connect(game, [game] {
+    if (!AdScreen::Instance()->TakeBackKey()) game->OnBackKey();
+  });
 
   Player& player = *Player::Instance();
   player.EnergyChanged.Connect(&UI(), &UIManager::refreshEnergy);
