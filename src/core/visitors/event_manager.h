@@ -14,6 +14,8 @@ class EventManager {
   static constexpr int APE_ID = Species::Ape;
   static constexpr int kMostGoodShipCapital = 15;
   static constexpr int kTicksPerGoodShipCapital = 1200;
+  static constexpr float kSuperEnergyFactor = 3;
+  static constexpr int kMeteorReach = 2;
 
   // The course of the visits (event_manager.cpp).
   void UpdateEvent(int ticks, bool NextDay);
@@ -72,8 +74,6 @@ class EventManager {
   bool isEventEnable = true;                // not saved
 
  private:
-  static constexpr int kMeteorReach = 2;
-
   void BeginDay(EventData& visit);
   void BurnMeteorFire(EventData& fire, int ticks);
   void EndHunt(const EventData& hunt);

@@ -8,7 +8,6 @@ bool EventManager::isSuperGoodShipReady() const {
 }
 
 bool EventManager::OnConsumeAD(ADRewardType type) {
-  constexpr float kSuperFactor = 3;
   if (!isGoodShipReady()) return false;
   --_GoodShipCapital;
   Player& player = *Player::Instance();
@@ -20,7 +19,7 @@ bool EventManager::OnConsumeAD(ADRewardType type) {
       player.gainEnergy(player.CurrentWindmill().EnergyPerAD);
       break;
     case ADRewardType::SuperEnergy:
-      player.gainEnergy(kSuperFactor * player.CurrentWindmill().EnergyPerAD);
+      player.gainEnergy(kSuperEnergyFactor * player.CurrentWindmill().EnergyPerAD);
       _SuperGoodShipLastTime = Now();
       break;
     case ADRewardType::RedEnvelope:

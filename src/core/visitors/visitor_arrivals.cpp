@@ -100,6 +100,7 @@ EventRef EventManager::AddMonsterHunterEvent() {
   const std::vector<MonsterRef> prey = species > 0 ? player.GetMonsterDataByID(species) : player.GetAllMonsterData();
   if (prey.empty()) return _EventDataCache = nullptr;
   _EventDataCache->SetTile(*Random::Pick(prey)->_Parent);
+  _EventDataCache->hasReward = true;
   return _EventDataList.emplace_back(_EventDataCache);
 }
 

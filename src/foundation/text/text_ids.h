@@ -213,6 +213,14 @@ inline constexpr int FeedbackSystem = 2460;
 inline constexpr int FeedbackSave = 2461;
 
 // What the ships offer.
+inline constexpr int TourGroupTitle = 8000;
+inline constexpr int HotelTitle = 8001;
+inline constexpr int ApeTitle = 8002;
+inline constexpr int HunterTitle = 8003;
+inline constexpr int GardenerTitle = 8004;
+inline constexpr int BulldozerTitle = 8005;
+inline constexpr int AdoptTitle = 8006;
+inline constexpr int GoodShipTitle = 8007;
 inline constexpr int HotelOffer = 2007;
 inline constexpr int ApeOffer = 2008;
 inline constexpr int GoodShipOffer = 2036;  // {0} energy
