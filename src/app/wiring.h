@@ -5,12 +5,14 @@
 namespace pallidora {
 
 void WireInterface();
+void WireVisitors();
 void WireScenery();
 void WireMap();
 void WireHud();
 
 inline void WireLayers() {
   WireInterface();
+  WireVisitors();
   WireScenery();
   WireMap();
   WireHud();

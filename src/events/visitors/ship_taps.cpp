@@ -4,6 +4,7 @@
 #include "events/visitors/screens/ui_ship_event_layout.h"
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
+#include "map/map_tools.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
 
@@ -12,16 +13,15 @@ namespace {
 
 constexpr float kSecondsToSeeTheSite = 0.5f;
 
-// Ends watering and combining. False in photo mode, where a ship is only scenery.
+// Ends the map tool in hand. False in photo mode, where a ship is only scenery.
 bool MakeWayForShip() {
   GameController& game = *GameController::Instance();
   const ControlState tool = game.CurrentControlState();
+  if (tool == ControlState::ECS_Snapshot) return false;
   if (tool == ControlState::ECS_CombineGound) UI().CloseIfShown(UITAG::CombineGroundSelect);
   if (tool == ControlState::ECS_ControlRain) game.WateringInterrupted.Emit();
-  if (tool == ControlState::ECS_CombineGound || tool == ControlState::ECS_ControlRain) {
-    game.SetCurrentControlState(ControlState::ECS_None);
-  }
-  return tool != ControlState::ECS_Snapshot;
+  if (tool != ControlState::ECS_None) LeaveMapTool();
+  return true;
 }
 
 void OpenOffer(ShipEventType type) { UI().Open<UIShipEventLayout>(UITAG::ShipEventLayout).SetPage(type); }

@@ -2,6 +2,7 @@
 #include "events/visitors/event_view_manager.h"
 #include "events/visitors/role.h"
 #include "foundation/global_define.h"
+#include "map/map_tools.h"
 
 namespace pallidora {
 namespace {
@@ -13,8 +14,7 @@ constexpr int kGroupReach = 2;
 constexpr float kJitter = 0.3f;
 
 bool IsDryLand(Vec2 point) {
-  const TileCell cell = GlobalDefine::PointToCoordinate(point.x, point.y);
-  const TileGround* tile = Player::Instance()->GetTileByCoordinate(cell.column, cell.row);
+  const TileGround* tile = TileAt(point);
   return tile && !tile->isUnderSea() && tile->Ground() != GroundType::EGT_Lake;
 }
 
