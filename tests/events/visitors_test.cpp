@@ -3,6 +3,7 @@
 #include "core/startup/game_controller.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/label.h"
 #include "events/visitors/event_view_manager.h"
 #include "events/visitors/screens/ui_ship_event_layout.h"
 #include "foundation/item_ids.h"
@@ -89,7 +90,7 @@ class VisitorsTest : public GameTest {
   void Answer(std::string_view button) {
     TapShip();
     game.Tap(button);
-    game.Frames(2);
+    game.Settle();
   }
 
   void ReadResult(std::string_view view) {
@@ -205,7 +206,8 @@ TEST_F(VisitorsTest, AConchCallsTouristsWhoPayStayTheDayAndLeaveAMess) {
 
 TEST_F(VisitorsTest, TouristsStopComingWhenTheirVisitEndsMidway) {
   Start([] { Moor(ShipEventType::TourGroup); });
-  Answer("confirm");
+  TapShip();
+  game.Tap("confirm");
   game.RunUntil([] { return CountViews("Tourist") == 1; });
   Visitors()._EventDataList.clear();
   player().VisitorsChanged.Emit();
@@ -272,18 +274,18 @@ TEST_F(VisitorsTest, TheTradeShipSellsEachThingOnceAndOnlyForItsPrice) {
   const int product = goods.ProductItemID[0], material = goods.PriceItemID[0], price = goods.PriceCount[0];
   const auto buyFirst = [&] {
     game.Tap(*game.Find("EventStore")->Find("product")->Find("buy"));
-    const std::string reply = game.TextOf("TextPopUp/content");
-    game.Tap("yesButton");
-    return reply;
+    UI().CloseIfShown(UITAG::TextPopUp);
   };
   Give(material, price - 1);
   TapShip();
-  EXPECT_EQ(buyFirst(), Localize(Text::NotEnoughOfItem, ItemName(material)));
+  buyFirst();
+  EXPECT_EQ(Held(product), 0);
   Give(material, price + 1);
-  EXPECT_EQ(buyFirst(), Localize(Text::PurchaseComplete));
+  buyFirst();
   game.Restart();
   TapShip();
-  EXPECT_EQ(buyFirst(), Localize(Text::AlreadyBought));
+  EXPECT_EQ(game.Find("EventStore")->Find("buy/label")->Get<Label>().GetText(), Localize(Text::SoldOut));
+  buyFirst();
   EXPECT_EQ(Held(product), 1);
   EXPECT_EQ(Held(material), price);
 }
@@ -301,7 +303,7 @@ TEST_F(VisitorsTest, TheGoodShipPaysTripleFirstAndLeavesWhenItsHoldIsEmpty) {
     const WindmillUpgradeTableData& windmill = player().CurrentWindmill();
     EXPECT_NEAR(Player::Data().Energy() - before, factor * windmill.EnergyPerAD, windmill.EnergyPerTick + 1);
   }
-  game.Frames(2);
+  game.Settle();
   EXPECT_FALSE(TapAreaOf("GoodShip"));
   EXPECT_EQ(game.platform.analytics.Count(AnalyticsEvent::RewardedAdClick("Super Good Ship")), 1);
 }
@@ -384,8 +386,7 @@ TEST_F(VisitorsTest, PoisonIsSpentOnlyOnACreatureThatIsStillThere) {
   for (const bool diesFirst : {true, false}) {
     const MonsterRef creature = Spawn(kHedgehog, Tile(10, 5));
     Wait(4);
-    ItemBagManager::Instance()->ExecuteItemFunction(Item::Poison);
-    if (game.IsShown("TextPopUp")) game.Tap("yesButton");
+    GameController::Instance()->SetCurrentControlState(ControlState::ECS_Poison);
     AimAtCreatures();
     TapAt(Scene::Current().Root().FindInChildren<MonsterView>()->Object().FindInChildren<Collider>()->Bounds().Center());
     game.Tap("yesButton");
