@@ -3,6 +3,7 @@
 #include "core/startup/game_controller.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "events/visitors/event_view_manager.h"
 #include "events/visitors/screens/ui_ship_event_layout.h"
@@ -259,7 +260,13 @@ TEST_F(VisitorsTest, TheGardenerWaitsUntilThereIsEnergyForHisWork) {
     Moor(ShipEventType::Gardener);
   });
   const TileGround& root = *Visitors()._EventDataCache->Tile();
-  Answer("confirm");
+  TapShip();
+  game.RunFor(1);
+  const Vec2 site = Canvas::FromWorld(root.Object().Position());
+  EXPECT_TRUE(Canvas::Area().Contains(site));
+  EXPECT_FALSE(game.Find("ShipEventLayout/frame")->Get<Widget>().Bounds().Contains(site));
+  game.Tap("confirm");
+  game.Settle();
   EXPECT_EQ(game.TextOf("TextPopUp/content"), Localize(Text::NotEnoughEnergy));
   game.Tap("yesButton");
   player().gainEnergy(9e7f);

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/templates/template_binder.h"
 #include "engine/world/camera.h"
+#include "events/visitors/ambient_sound.h"
 #include "map/audio/audio_manager.h"
 #include "map/cloud/cloud_manager.h"
 #include "foundation/text/localize.h"
@@ -83,6 +84,10 @@ void EventViewManager::UpdateShips() {
   _RecycleShipAnimator->SetBool("Exist", true);
   _GoodShipAnimator->SetBool("Exist", visitors.isGoodShipReady());
   if (isMoored) AudioManager::Instance()->PlayShipSoundEffect();
+}
+
+void EventViewManager::UpdateSoundEnable() {
+  for (AmbientSound* sound : Object().AllInChildren<AmbientSound>()) sound->FollowSoundSetting();
 }
 
 void EventViewManager::UpdateSunAvailable() {

@@ -18,6 +18,7 @@ class EventViewManager final : public Singleton<EventViewManager> {
  public:
   // The views (event_view_manager.cpp).
   void SetViewDirty() { isEventViewDirty = true; }
+  void UpdateSoundEnable();
   void Bind(TemplateBinder& bind) override;
 
   // Answers to the ship on offer (ship_answers.cpp).

@@ -2,7 +2,6 @@
 #include "events/visitors/event_view_manager.h"
 #include "events/visitors/role.h"
 #include "foundation/global_define.h"
-#include "map/map_tools.h"
 
 namespace pallidora {
 namespace {
@@ -14,7 +13,7 @@ constexpr int kGroupReach = 2;
 constexpr float kJitter = 0.3f;
 
 bool IsDryLand(Vec2 point) {
-  const TileGround* tile = TileAt(point);
+  const TileGround* tile = Player::Instance()->TileAt(point);
   return tile && !tile->isUnderSea() && tile->Ground() != GroundType::EGT_Lake;
 }
 

@@ -121,6 +121,7 @@ void MoveCamera::CameraFocus(Vec2 pos, float cameraSize, float duration) {
   BeginTimedFocus(cameraSize, duration);
   focusTarget = nullptr;
   targetPosition = pos;
+  cameraDirty = true;
 }
 
 void MoveCamera::CameraFocus(SceneObject& target, bool offsetAvailable) {

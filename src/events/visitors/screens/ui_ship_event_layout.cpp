@@ -72,7 +72,10 @@ void UIShipEventLayout::Bind(TemplateBinder& bind) {
 }
 
 void UIShipEventLayout::ShowSite(const CombineGroundData& site, Vec2 centre) {
-  MoveCamera::Instance()->CameraFocus(centre + kCameraBesideSite, kSiteViewSize, kFocusSeconds);
+  MoveCamera& camera = *MoveCamera::Instance();
+  camera.CameraFocus(centre + kCameraBesideSite, kSiteViewSize, kFocusSeconds);
+  // At a closer zoom the site would lie beyond the edge of the screen.
+  camera.targetSize = kSiteViewSize;
   WorldMapGrid::Instance()->DisplayAreaGrid(site.TileList.back()->_CoorX, site.TileList.back()->_CoorY, site);
 }
 
