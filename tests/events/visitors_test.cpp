@@ -315,9 +315,9 @@ TEST_F(VisitorsTest, TheGoodShipPaysTripleFirstAndLeavesWhenItsHoldIsEmpty) {
   EXPECT_EQ(game.platform.analytics.Count(AnalyticsEvent::RewardedAdClick("Super Good Ship")), 1);
 }
 
-TEST_F(VisitorsTest, TheBoxAndTheRecyclingShipOpenTheirScreensExceptInPhotoMode) {
+TEST_F(VisitorsTest, ATapOpensAScreenEvenWhileWateringButNotInPhotoMode) {
   Start();
-  for (const auto& [view, panel] : {std::pair{"EventBox", UITAG::EventAD}, {"RecycleShip", UITAG::DecompositionPanel}}) {
+  for (const auto& [view, panel] : {std::pair{"GoodShip", UITAG::ShipEventLayout}}) {
     GameController::Instance()->SetCurrentControlState(ControlState::ECS_Snapshot);
     TapView(view);
     EXPECT_FALSE(UI().IsShown(panel));
