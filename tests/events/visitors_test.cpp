@@ -77,7 +77,11 @@ class VisitorsTest : public GameTest {
   void TapView(std::string_view name) {
     Wait(6);  // for the last ship to leave, the next to moor and the camera to rest
     ASSERT_TRUE(TapAreaOf(name)) << name;
-    TapAt(TapAreaOf(name)->Bounds().Center());
+    const Handle<Collider> area = TapAreaOf(name);
+    game.LookAt(area->Bounds().Center(), 4);
+    // The cloud, or whatever else crosses the sky, may be in the way.
+    game.RunUntil([&] { return Collider::FrontmostAt(area->Bounds().Center()) == area.Get(); });
+    TapAt(area->Bounds().Center());
     Wait(0.6f);
   }
 
@@ -395,7 +399,8 @@ TEST_F(VisitorsTest, PoisonIsSpentOnlyOnACreatureThatIsStillThere) {
     Wait(4);
     GameController::Instance()->SetCurrentControlState(ControlState::ECS_Poison);
     AimAtCreatures();
-    TapAt(Scene::Current().Root().FindInChildren<MonsterView>()->Object().FindInChildren<Collider>()->Bounds().Center());
+    TapAt(
+        Scene::Current().Root().FindInChildren<MonsterView>()->Object().FindInChildren<Collider>()->Bounds().Center());
     game.Tap("yesButton");
     EXPECT_EQ(CountViews("Poison"), 1);
     if (diesFirst) creature->Die();
