@@ -103,8 +103,10 @@ bool CloudManager::IsOnScreen() const {
 }
 
 void CloudManager::SetEmotion(CloudEmotion emotion) {
-  CloudObject->SetTrigger(emotion == CloudEmotion::YeahPose ? "YeahFinger" : EnumName(emotion));
-  if (emotion == CloudEmotion::Hello) isEmotion = true;
+  CloudObject->ResetTrigger(lastTrigger);  // It may still be waiting for the end of a sentence.
+  lastTrigger = emotion == CloudEmotion::YeahPose ? "YeahFinger" : EnumName(emotion);
+  CloudObject->SetTrigger(lastTrigger);
+  isEmotion = emotion == CloudEmotion::Hello;
 }
 
 void CloudManager::CloudSleep(float duration) {

@@ -73,6 +73,7 @@ class CloudManager final : public Singleton<CloudManager> {
   Vec2 WiggleOffset{0, 0};
   float wiggleTimer = 0;
 
+  std::string_view lastTrigger;
   bool Sleeping = false;
   float SleepDurationTimer = 0;
   float autoTalkInterval = 5;

@@ -40,7 +40,6 @@ struct MapTaps {
   // The item is paid for; the effect is to end the tool's mode.
   Signal<TileGround&> MeteorDropped;
   Signal<TileGround&> CleanerDropped;
-  Signal<Vec2> DecorationSpotChosen;
   // At the point above the creature.
   Signal<SceneObject&> GenesStored;
   Signal<TileGround&, SceneObject&, MonsterRef> CreaturePoisoned;

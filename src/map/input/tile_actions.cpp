@@ -7,6 +7,7 @@
 #include "map/audio/audio_manager.h"
 #include "map/cloud/cloud_manager.h"
 #include "map/creatures/monster_view_manager.h"
+#include "map/decorations/decoration_view_manager.h"
 #include "map/hints/special_monster_hint_manager.h"
 #include "map/input/map_taps.h"
 #include "map/map_tools.h"
@@ -76,6 +77,13 @@ void DropCleaner(TileGround& tile) {
   if (!TakeFromBag(Item::Cleaner)) return;
   MapTaps::Current().CleanerDropped.Emit(tile);
   PutMapToolAway();
+}
+
+void PutDecoration(Vec2 point) {
+  DecorationViewManager& decorations = *DecorationViewManager::Instance();
+  if (decorations.decorationState == DecorationViewState::Create) {
+    decorations.PutDecorationObject(point.x, point.y, point.y);
+  }
 }
 
 void RecoverCreature(Vec2 point) {
@@ -172,7 +180,7 @@ TileGround& ActOnTile(TileGround& tile, Vec2 point) {
       DropCleaner(tile);
       break;
     case ECS_DecorationObject:
-      MapTaps::Current().DecorationSpotChosen.Emit(point);
+      PutDecoration(point);
       break;
     case ECS_RecoverAnimal:
       RecoverCreature(point);

@@ -1,0 +1,83 @@
+#include <set>
+
+#include "engine/widgets/canvas.h"
+#include "foundation/text/localize.h"
+#include "support/map_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace pallidora {
+namespace {
+
+class CloudTest : public MapTest {
+ protected:
+  void SetUp() override {
+    MapTest::SetUp();
+    game.RunUntil([] { return !Cloud().isTalking; });
+  }
+
+  void BringCloud() {
+    Cloud().MoveTo({PlaceOf(Meadow()), CloudManager::kDepth}, 0, false);
+    game.Frame();
+  }
+  void TapCloud() { game.TapWorld(PlaceOf(*Cloud().CloudObject)); }
+  std::string Said() const { return game.TextOf("TalkDialogText"); }
+};
+
+TEST_F(CloudTest, ATapBringsATipOrAWaveAndTheNextWaitsForItsEnd) {
+  BringCloud();
+  int taps = 0;
+  for (; !Cloud().isEmotion && taps < 200; ++taps) {
+    Cloud().EndTalk();
+    TapCloud();
+    EXPECT_NE(game.IsShown("TalkDialog"), Cloud().isEmotion);
+    TapCloud();
+  }
+  EXPECT_EQ(Count(AchievementCounter::Loner), taps);
+  EXPECT_EQ(Cloud().CloudObject->StateName(), "Hello");
+  game.RunUntil([] { return !Cloud().isEmotion; }, 3);
+}
+
+TEST_F(CloudTest, TheBubbleStaysReadableForFourSecondsExceptInAPhoto) {
+  Cloud().talkWhenLackOfEnergy();
+  Cloud().TalkWhenClickMonsterHint();
+  EXPECT_EQ(Said(), Localize(Text::CloudLackOfEnergy));
+  game.RunFor(0.5f);
+  EXPECT_TRUE(Canvas::Area().Contains(game.Find("TalkDialog")->Get<Widget>().Bounds()));
+
+  UI().Open(UITAG::CameraLayout);
+  game.Frame();
+  EXPECT_FALSE(game.IsShown("TalkDialog"));
+  UI().CloseCurrentOpenedUIStack();
+  game.RunFor(3.3f, 0.1f);
+  EXPECT_TRUE(game.IsShown("TalkDialog"));
+  game.RunFor(0.3f, 0.1f);
+  EXPECT_FALSE(game.IsShown("TalkDialog"));
+}
+
+TEST_F(CloudTest, ItGivesTipsByItselfOnlyWhileItIsSeen) {
+  for (int second = 0; second < 100 && !Cloud().isTalking; ++second) game.Frame({}, 1);
+  EXPECT_FALSE(Cloud().isTalking);
+  BringCloud();
+  for (int second = 0; second < 200 && !Cloud().isTalking; ++second) game.Frame({}, 1);
+  EXPECT_NE(Said(), "");
+}
+
+TEST_F(CloudTest, ARemarkOnAHomelessCreatureMayNameItTwiceInAnyLanguage) {
+  auto& sentence = const_cast<LocalizationText&>(Tables()._LocalizationTextTable.at(Text::CreatureHomeless3));
+  for (auto& [language, text] : sentence.textDic) text = "{0}, {1}";
+  const MonsterRef creature = MonsterData::CreateWithID(kHedgehog, &Meadow());
+  creature->_homeless = true;
+  for (const auto& [language, remark] :
+       {std::pair{DeviceLanguage::English, "Hedgehog, Hedgehog"}, {DeviceLanguage::German, "Der Igel, Der Igel"}}) {
+    Player::Instance()->SetLanguage(language);
+    std::set<std::string> remarks;
+    for (int i = 0; i < 40; ++i) {
+      Cloud().TalkWhenReaction(*creature);
+      remarks.insert(Said());
+    }
+    EXPECT_THAT(remarks, testing::AllOf(testing::SizeIs(3), testing::Contains(remark)));
+  }
+}
+
+}  // namespace
+}  // namespace pallidora
