@@ -188,5 +188,24 @@ TEST_F(ChristmasTest, TheElfUsesOneSpiritAndStartlesTheNeighbours) {
   EXPECT_EQ(Player::Instance()->CountMonsters(), 2);
 }
 
+TEST_F(ChristmasTest, TheElfWakesASnowmanAndTheStatue) {
+  constexpr int kSnowFigure = 321;
+  game.StartPlaying([] {
+    const Vec3 place = Meadow().Object().Position();
+    const CustomVector3 spot{place.x, place.y, place.y};
+    Player::Data().Decorations[std::make_shared<CustomVector3>(spot)] = {.ItemID = kSnowFigure, .Coordinate = spot};
+    Player::Data().PrehistoryPurcahsed = true;
+  });
+  Give(Item::Ghost, 2);
+
+  SendElfTo(Meadow().GetNearGrounds().front()->Object().Position());
+  EXPECT_TRUE(Meadow().HasMonster(Tables()._ItemTable.at(kSnowFigure).AnimalTableID));
+  EXPECT_TRUE(Player::Data().Decorations.empty());
+
+  SendElfTo(MonsterViewManager::Instance()->GetWorldMapMonsterPos(Species::Moai));
+  EXPECT_EQ(Player::Instance()->GetMonsterCount(Species::Moai), 1);
+  EXPECT_EQ(InBag(Item::Ghost), 0);
+}
+
 }  // namespace
 }  // namespace pallidora

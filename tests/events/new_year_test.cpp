@@ -14,6 +14,9 @@ class NewYearTest : public SeasonTest {
   }
 
   static ChineseNewYearManager& Manager() { return *ChineseNewYearManager::Instance(); }
+  static bool CanNianBeBornOn(const TileGround& tile) {
+    return tile.IsSpecialConditionMatch(Tables().GetMonsterTableByID(Species::Nian).SpecialCondition);
+  }
 
   void SetOff(const std::string& firework, const TileGround& tile, int count) {
     std::vector<Handle<SceneObject>> burning;
@@ -33,7 +36,7 @@ TEST_F(NewYearTest, FirecrackersSetOffByTappingSoonRaiseTheShadow) {
     UseAt(kFirecracker, Meadow().Object().Position());
     game.RunFor(5, 0.1f);
   }
-  EXPECT_TRUE(Manager().IsNianShadowShow());
+  EXPECT_TRUE(CanNianBeBornOn(Meadow()));
   EXPECT_EQ(InBag(kFirecracker), kStock - used);
 }
 
@@ -46,9 +49,11 @@ TEST_F(NewYearTest, EachFireworkCanLightAFireAndRaiseTheShadowForAWhile) {
     EXPECT_TRUE(Meadow().HasEffect(TileGroundEffectType::Fire));
     EXPECT_TRUE(Manager().IsNianShadowShow());
     EXPECT_EQ(SpecialMonsterHintManager::Instance()->nianShadowTile.Get(), &Meadow());
+    EXPECT_TRUE(CanNianBeBornOn(Meadow()));
 
     game.RunFor(90, 0.5f);
     EXPECT_FALSE(Manager().IsNianShadowShow());
+    EXPECT_FALSE(CanNianBeBornOn(Meadow()));
   }
 }
 

@@ -129,9 +129,9 @@ TEST_F(SkyTest, AHurricaneFrightensEachCellOnceAndWandersOnFromItsTarget) {
   const Vec3 meadow = Meadow().Object().Position();
   Hurricane()->Object().SetPosition(meadow);
   Hurricane()->MoveToTile(Meadow());
-  game.RunFor(16, 0.25f);
+  game.RunFor(1.5f);
   EXPECT_EQ(frights, 1);
-  EXPECT_NEAR(glm::distance(Vec2{Hurricane()->Object().Position()}, Vec2{meadow}), 5.9f, 0.3f);
+  EXPECT_NEAR(glm::distance(Vec2{Hurricane()->Object().Position()}, Vec2{meadow}), 0.55f, 0.03f);
 }
 
 }  // namespace

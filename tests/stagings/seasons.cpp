@@ -58,7 +58,10 @@ void ChristmasMap(GameHarness& game) {
   VisitOn(game, kChristmas, {12, 6});
   const GiftMessenger& santa = *XmasEventManager::Instance()->Santa;
   game.RunUntil([&] { return santa.IsFlying(); });
-  const Vec2 snowman = {12.6f, 5.6f};
+  Put("DecorationPrefab/XmasForestTree", {9.9f, 5.9f});
+  Put("DecorationPrefab/XmasFlower", {10.9f, 5.2f});
+  Put("DecorationPrefab/XmasRainForestTree", {15.4f, 6.2f});
+  const Vec2 snowman = Put("DecorationPrefab/Snowman", {12.6f, 5.6f}).Position();
   SceneObject& elf = Put("DecorationPrefab/Elf", snowman);
   elf.SetPosition(Vec3{snowman, 0});
   elf.Get<ElfObject>().Init(*Player::Instance()->TileAt(snowman), nullptr, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/templates/template_binder.h"
 #include "events/campaigns/christmas/xmas_event_manager.h"
+#include "map/decorations/decoration_view_manager.h"
 
 namespace pallidora {
 
@@ -27,7 +28,7 @@ void ElfObject::ScareMonsterEvent() {
 
 void ElfObject::ReviveSnowmanAnimationEvent() {
   if (monsterID == 0) return;
-  XmasEventManager::Instance()->FigureWoken.Emit(*targetTile, key, monsterID, monsterViewIndex);
+  DecorationViewManager::Instance()->ReviveDecoration(*targetTile, key, monsterID, monsterViewIndex);
 }
 
 }  // namespace pallidora

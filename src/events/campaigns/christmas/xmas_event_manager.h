@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/player/decoration_item.h"
 #include "core/tiles/tile_ground.h"
 #include "engine/templates/template.h"
 #include "foundation/singleton.h"
@@ -18,8 +17,6 @@ class XmasEventManager final : public Singleton<XmasEventManager> {
   void Bind(TemplateBinder& bind) override;
 
   Handle<GiftMessenger> Santa;
-  // An elf turns the decoration into a creature of that species and look.
-  Signal<TileGround&, DecorationKey, int, int> FigureWoken;
 
  private:
   void OnCreate() override;
