@@ -3,6 +3,7 @@
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "engine/animation/animator.h"
+#include "engine/input/collider.h"
 #include "map/cloud/cloud_manager.h"
 #include "map/creatures/animal_reaction.h"
 #include "map/creatures/monster_view.h"
@@ -44,9 +45,13 @@ class MapTest : public GameTest {
     return *Handle(Views().GetMonsterViewByMonsterData(creature));
   }
   void LetCreaturesSettle() { game.RunFor(3.2f, 0.1f); }
-  void TapTile(const TileGround& tile, float holdSeconds = 0) {
+  // Past whatever chance has left lying there, such as a mission's litter.
+  void TapTile(const TileGround& tile) {
     game.LookAt(PlaceOf(tile));
-    game.TapWorld(PlaceOf(tile), holdSeconds);
+    for (Collider* front; (front = Collider::FrontmostAt(PlaceOf(tile)))->Object().Name() != "Taps";) {
+      front->SetEnabled(false);
+    }
+    game.TapWorld(PlaceOf(tile));
   }
   void TapCreature(const MonsterView& view) { game.TapWorld(PlaceOf(view.Reaction())); }
 };

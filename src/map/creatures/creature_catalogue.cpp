@@ -31,10 +31,4 @@ Template CreatureCatalogue::View(int species, int look) const {
   return Template(fmt::format("Creatures/Habitats/{}", EnumName(row.habitat)), {{"art", art}, {"gait", row.gait}});
 }
 
-Template CreatureCatalogue::Picture(int species, int look) const {
-  const std::string art = Art(species, look);
-  if (art.empty()) return {};
-  return Template("Creatures/Picture", {{"art", art}, {"gait", rows.at(species).gait}});
-}
-
 }  // namespace pallidora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/scene/scene.h"
@@ -33,9 +32,8 @@ class CreatureCatalogue {
 
   // The drawing's resource path; "" when the species has no such look. Look 0 is the base look.
   std::string Art(int species, int look) const;
-  // The creature of the map, and one that only idles. Both are empty when there is no such look.
+  // The creature of the map; empty when there is no such look.
   Template View(int species, int look) const;
-  Template Picture(int species, int look) const;
 
  private:
   struct Row final : baseTable {
