@@ -58,7 +58,7 @@ TEST_F(TextsTest, EveryTextThatATableNamesExists) {
 TEST_F(TextsTest, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
   for (const LocalizationText& text : tables._LocalizationTextTable) {
     const auto expected = PlaceholdersOf(text.textDic.at(DeviceLanguage::English));
-    for (DeviceLanguage language : LanguageSelect::kLanguages) {
+    for (DeviceLanguage language : GameLanguages::kLanguages) {
       const std::string& translation = text.textDic.at(language);
       EXPECT_NE(translation, "") << "text " << text.id;
       EXPECT_EQ(PlaceholdersOf(translation), expected) << "text " << text.id << ": " << translation;
@@ -70,7 +70,7 @@ TEST_F(TextsTest, NoLanguageIsACopyOfTheEnglish) {
   // Names and short words may well agree; a sentence never does.
   constexpr int kSpacesInASentence = 4;
   constexpr double kMostSharedTexts = 0.1;
-  for (DeviceLanguage language : LanguageSelect::kLanguages) {
+  for (DeviceLanguage language : GameLanguages::kLanguages) {
     if (language == DeviceLanguage::English) continue;
     int shared = 0;
     for (const LocalizationText& text : tables._LocalizationTextTable) {

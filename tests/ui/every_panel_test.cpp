@@ -24,7 +24,7 @@ std::string TestName(const testing::TestParamInfo<const Staging*>& info) {
 class EveryPanel : public testing::TestWithParam<const Staging*> {};
 
 TEST_P(EveryPanel, FitsInEveryLanguageAtEverySize) {
-  for (const DeviceLanguage language : LanguageSelect::kLanguages) {
+  for (const DeviceLanguage language : GameLanguages::kLanguages) {
     GameHarness game;
     game.platform.device.language = language;
     GetParam()->stage(game);

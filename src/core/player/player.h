@@ -172,6 +172,10 @@ class Player : public Singleton<Player> {
   Signal<std::string> AchievementReached;
   Signal<> RecordLoaded;
   Signal<> GraphicLevelChanged;
+  // The music or the sound effects were switched.
+  Signal<> SoundSettingChanged;
+  // The choice between showing every creature and one of each species was switched.
+  Signal<> CreatureDisplayChanged;
   Signal<> ToxicityChanged;
   // A creature that the player has just found or brought back.
   Signal<MonsterRef> CreaturePlaced;

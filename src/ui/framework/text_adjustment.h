@@ -10,7 +10,7 @@ namespace pallidora {
 
 // Best-fit bounds for one language; 0 leaves the text's own.
 struct ParamTank {
-  int LanguageID = 0;  // a LanguageSelect::langType
+  int LanguageID = 0;  // a GameLanguages::langType
   int MinSize = 0;
   int MaxSize = 0;
 };
