@@ -9,6 +9,7 @@ void WireVisitors();
 void WireScenery();
 void WireMap();
 void WireHud();
+void WireSettings();
 
 inline void WireLayers() {
   WireInterface();
@@ -16,6 +17,7 @@ inline void WireLayers() {
   WireScenery();
   WireMap();
   WireHud();
+  WireSettings();
 }
 
 }  // namespace pallidora
