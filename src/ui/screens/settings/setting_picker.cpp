@@ -74,16 +74,16 @@ void SettingPicker::SetCurrentSelect(SceneObject& item) {
 void LanguageSelect::Init() {
   for (const DeviceLanguage language : GameLanguages::kLanguages) {
     AddItem(LanguageName(language), language == Player::Data().currentLanguage,
-            [language] { Player::Instance()->SetLanguage(language); });
+            {this, [language] { Player::Instance()->SetLanguage(language); }});
   }
 }
 
 void GraphicLevelSelect::Init() {
   for (const GraphicLevel level : {GraphicLevel::Low, GraphicLevel::Medium, GraphicLevel::High}) {
-    AddItem(GraphicLevelName(level), level == Player::Data().graphicLevel, [level] {
+    AddItem(GraphicLevelName(level), level == Player::Data().graphicLevel, {this, [level] {
       Player::Data().graphicLevel = level;
       Player::Instance()->RepainTileviewBySetting();
-    });
+    }});
   }
 }
 
