@@ -339,7 +339,7 @@ TEST_F(VisitorsTest, EveryPageFitsInEveryLanguage) {
     game.Settle();
     EXPECT_THAT(AuditInterface(), testing::IsEmpty());
   };
-  for (const DeviceLanguage language : LanguageSelect::kLanguages) {
+  for (const DeviceLanguage language : GameLanguages::kLanguages) {
     player().SetLanguage(language);
     for (const ShipEventType offer : {ShipEventType::Hotel, ShipEventType::Ape, ShipEventType::Bulldozer}) {
       UI().Open<UIShipEventLayout>(UITAG::ShipEventLayout).SetPage(offer);
