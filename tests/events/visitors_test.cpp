@@ -321,7 +321,9 @@ TEST_F(VisitorsTest, TheGoodShipPaysTripleFirstAndLeavesWhenItsHoldIsEmpty) {
 
 TEST_F(VisitorsTest, ATapOpensAScreenEvenWhileWateringButNotInPhotoMode) {
   Start();
-  for (const auto& [view, panel] : {std::pair{"GoodShip", UITAG::ShipEventLayout}}) {
+  for (const auto& [view, panel] : {std::pair{"GoodShip", UITAG::ShipEventLayout},
+                                    {"RecycleShip", UITAG::DecompositionPanel},
+                                    {"EventBox", UITAG::EventAD}}) {
     GameController::Instance()->SetCurrentControlState(ControlState::ECS_Snapshot);
     TapView(view);
     EXPECT_FALSE(UI().IsShown(panel));

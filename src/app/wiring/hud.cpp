@@ -2,6 +2,7 @@
 
 #include "app/wiring.h"
 #include "events/campaigns/collect/ui_collect_reward.h"
+#include "events/campaigns/merge/ui_merge_event_panel.h"
 #include "map/input/map_taps.h"
 #include "ui/screens/map_panels/ui_ground_info_panel.h"
 
@@ -11,6 +12,8 @@ void WireHud() {
   Hud::Create();
   Hud::LeftColumn().CollectEventClicked.Connect(
       &UI(), [](int campaign) { UI().GetUIController<UICollectReward>(UITAG::CollectReward).OpenUI(campaign); });
+  Hud::LeftColumn().CompositionEventClicked.Connect(
+      &UI(), [](int campaign) { UI().GetUIController<UIMergeEventPanel>(UITAG::MergeEvent).OpenUI(campaign); });
 
   UIGroundInfoPanel* tileCard = &UI().GetUIController<UIGroundInfoPanel>(UITAG::GroundInfo);
   MapTaps::Current().TileChosen.Connect(tileCard, &UIGroundInfoPanel::OpenUIWithTileGround);

@@ -22,7 +22,7 @@ class PhotoModePhotographer final : public Photographer {
 };
 
 void ReleaseElf(const ElfErrand& errand) {
-  SceneObject& elf = Template(std::string(GlobalDefine::DecorationPrefabPath) + "Elf")
+  SceneObject& elf = Template(fmt::format("{}Elf", GlobalDefine::DecorationPrefabPath))
                          .Instantiate(Scene::Current().Root(), {errand.position, 0});
   elf.Get<ElfObject>().Init(*errand.tile, errand.key, errand.monsterID, errand.viewIndex);
   elf.Get<Animator>().SetTrigger(errand.hasSnowman ? "HasSnowman" : "NotHasSnowman");

@@ -197,6 +197,7 @@ inline constexpr int WeatherThunderstorm = 2223;
 
 // Daily rewards, achievements and the ending.
 inline constexpr int DailyRewardsTitle = 2187;
+inline constexpr int LoginDay = 3111;  // {0} the day
 inline constexpr int AchievementFinished = 2362;
 inline constexpr int EndingClean = 2090;
 inline constexpr int EndingKeep = 2091;

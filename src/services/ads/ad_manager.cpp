@@ -95,28 +95,29 @@ bool ADManager::isAdReady() const {
   return inbox->ReadyDirectAd() || Platform::Current().GetMediationAds().IsRewardedVideoAvailable();
 }
 
-void ADManager::playAD() {
-  if (ItemBagManager::Instance()->OnUseADSkipItem()) {
-    FinishCallback();
-  } else {
-    ShowFromEitherNetwork();
-  }
+bool ADManager::playAD() {
+  const bool isSkipped = ItemBagManager::Instance()->OnUseADSkipItem();
+  if (isSkipped) FinishCallback();
+  const bool isPlayed = isSkipped || ShowFromEitherNetwork();
   Player::Instance()->AdvanceAchievement(AchievementCounter::Trader);
+  return isPlayed;
 }
 
-void ADManager::ShowFromEitherNetwork() {
+bool ADManager::ShowFromEitherNetwork() {
   const bool isDirectFirst = count++ % 2 == 0;
   if ((!isDirectFirst && ShowMediationAd()) || ShowDirectAd()) {
     warnCount = 0;
-    return;
+    return true;
   }
-  if (ShowMediationAd()) {
+  const bool isShown = ShowMediationAd();
+  if (isShown) {
     warnCount = 0;
   } else {
     ++warnCount;
     Run(SayThereIsNoAd());
   }
   LoadDirectAd();
+  return isShown;
 }
 
 bool ADManager::ShowDirectAd() {

@@ -12,8 +12,8 @@ class ADManager final : public Singleton<ADManager> {
  public:
   ADManager();
 
-  // A ticket in the bag stands in for the video, and pays at once.
-  void playAD();
+  // A ticket in the bag stands in for the video, and pays at once. False when there was no video to show.
+  bool playAD();
   bool isAdReady() const;
 
   // The reward, to be set before every playAD. Give it a manager as its receiver: a panel may be gone by then.
@@ -30,7 +30,7 @@ class ADManager final : public Singleton<ADManager> {
   void AskForConsent();
   void LoadDirectAd();
   bool ShowDirectAd();
-  void ShowFromEitherNetwork();
+  bool ShowFromEitherNetwork();
   Sequence SayThereIsNoAd();
 
   // Shared with the networks' callbacks, which may come from another thread or outlive this manager.

@@ -1,0 +1,137 @@
+// The table-driven campaigns, the event box, the globe and the Earth Hour gift.
+#include "core/items/item_bag_manager.h"
+#include "core/player/player.h"
+#include "engine/input/collider.h"
+#include "engine/widgets/label.h"
+#include "events/campaigns/collect/ui_collect_reward.h"
+#include "events/campaigns/gift_messenger.h"
+#include "events/campaigns/merge/merge_event_manager.h"
+#include "events/campaigns/merge/ui_merge_event_panel.h"
+#include "events/campaigns/ui_globe.h"
+#include "foundation/item_ids.h"
+#include "support/game_test.h"
+#include "ui/framework/ui_manager.h"
+
+namespace pallidora {
+namespace {
+
+constexpr int kChristmasMerge = 4;
+constexpr int kWinterCollect = 5;
+constexpr int kSpringMerge = 6;
+
+class Campaigns : public GameTest {
+ protected:
+  static int Held(int item) { return ItemBagManager::Instance()->CheckItemQuantity(item); }
+  static UIMergeEventPanel& MergePanel() { return UI().GetUIController<UIMergeEventPanel>(UITAG::MergeEvent); }
+
+  std::vector<std::string> TextsIn(std::string_view path) {
+    game.Settle();
+    std::vector<std::string> texts;
+    for (const Label* label : game.Find(path)->AllInChildren<Label>()) texts.push_back(label->GetText());
+    return texts;
+  }
+};
+
+TEST_F(Campaigns, AMessengerDropsOneGiftWhichBuysOneDraw) {
+  game.StartPlaying();
+  GiftMessenger& messenger =
+      *Scene::Current().Root().FindInChildren<MergeEventManager>()->Object().FindInChildren<GiftMessenger>();
+  while (!messenger.IsFlying()) game.RunFor(1, 0.5f);
+  game.RunFor(2);
+  for (int tap = 0; tap < 2; ++tap) {
+    const Vec2 point = messenger.Object().FindInChildren<Collider>()->Bounds().Center();
+    game.LookAt(point);
+    game.TapWorld(point);
+  }
+  ASSERT_EQ(Held(Item::XmasGift), 1);
+  EXPECT_EQ(Player::Instance()->GetMergeEventData(kChristmasMerge)->GiftPerDay, GiftMessenger::kGiftsPerDay - 1);
+
+  MergePanel().OpenUI(kChristmasMerge);
+  game.Tap("MultipleGachaButton");
+  EXPECT_EQ(Held(Item::XmasGift), 1);
+  game.Tap("GachaButton");
+  EXPECT_EQ(Held(Item::XmasGift), 0);
+  EXPECT_TRUE(UI().IsShown(UITAG::GachaPage));
+}
+
+TEST_F(Campaigns, TheOddsAreThoseOfTheCampaignThatIsOpen) {
+  game.StartPlaying();
+  const auto oddsOf = [this](int campaign) {
+    MergePanel().OpenUI(campaign);
+    game.Tap("odds");
+    const std::vector<std::string> odds = TextsIn("ProbabilityLayout");
+    MergePanel().CloseUI();
+    return odds;
+  };
+  const std::vector<std::string> christmas = oddsOf(kChristmasMerge);
+  EXPECT_NE(oddsOf(kSpringMerge), christmas);
+  EXPECT_EQ(oddsOf(kChristmasMerge), christmas);
+}
+
+TEST_F(Campaigns, ATrackRewardIsPaidOnceAndMissingPointsCanBeBought) {
+  game.clock.Set(MakeDateTime(2027, 2, 10, 12));
+  game.StartPlaying([] { Player::Data().GameCoin = 10'000; });
+  UI().GetUIController<UICollectReward>(UITAG::CollectReward).OpenUI(kWinterCollect);
+  const TrackReward first(kWinterCollect, *Tables()._CollectEventRewardTable.begin(), RewardTrack::Normal);
+  const int price = first.DiamondRequire();
+  ASSERT_GT(price, 0);
+
+  game.Tap(*game.Find("ComponentRoot")->Child(0).Find("normal"));
+  game.Tap("yesButton");
+  EXPECT_TRUE(first.IsTaken());
+  EXPECT_EQ(first.MissingPoints(), 0);
+  EXPECT_EQ(Player::Data().GameCoin, 10'000 - price);
+  EXPECT_FALSE(first.Receive());
+}
+
+TEST_F(Campaigns, TheEventBoxKeepsItsFreeUnlockUntilAnOfferIsShown) {
+  game.platform.directAds.available = game.platform.mediationAds.available = false;
+  game.StartPlaying();
+  PlayerData& data = Player::Data();
+  data.EventADFreeTimes = 1;
+  const int opened = data.EventADCounter;
+  UI().Open(UITAG::EventAD);
+  game.Tap("ADUnlockButton");
+  EXPECT_EQ(data.EventADFreeTimes, 1);
+
+  game.Tap("yesButton");
+  game.platform.mediationAds.available = true;
+  game.Tap("ADUnlockButton");
+  EXPECT_EQ(data.EventADFreeTimes, 0);
+  game.platform.mediationAds.Finish(true);
+  game.Settle();
+  EXPECT_EQ(data.EventADCounter, opened + 1);
+}
+
+TEST_F(Campaigns, TheGlobeIsCleanedOnlyWithAllItsMaterials) {
+  game.StartPlaying([] {
+    Player::Data().Decorations[std::make_shared<CustomVector3>(CustomVector3{6, 4, 0})] = {.ItemID = Item::DirtyGlobe,
+                                                                                           .Coordinate = {6, 4, 0}};
+  });
+  const auto stage = [] { return Player::Data().Decorations.begin()->second.ItemID; };
+  UI().GetUIController<UIGlobe>(UITAG::Globe).OpenUI(Item::DirtyGlobe);
+  game.Tap("CleanButton");
+  game.Tap("yesButton");
+  EXPECT_EQ(stage(), Item::DirtyGlobe);
+
+  const int recipe = Tables()._ItemTable.at(Item::DirtyGlobe).CombinationTableID;
+  std::vector<PlayerItem> materials = Tables()._CombinationTable.at(recipe).CombinationList;
+  std::erase_if(materials, [](PlayerItem material) { return material.id == Item::DirtyGlobe; });
+  for (const auto [id, quantity] : materials) Player::Data().ItemBag[id] = quantity;
+  game.Tap("CleanButton");
+  EXPECT_EQ(stage(), Item::DirtyGlobe + 1);
+  for (const PlayerItem& material : materials) EXPECT_EQ(Held(material.id), 0);
+}
+
+TEST_F(Campaigns, TheEarthHourGiftIsGivenOnce) {
+  game.StartPlaying();
+  UI().Open(UITAG::EarthHourInfo);
+  game.Tap("claimButton");
+  game.Restart();
+  UI().Open(UITAG::EarthHourInfo);
+  game.Tap("claimButton");
+  EXPECT_EQ(Held(Item::EarthHourPolarBear), 1);
+}
+
+}  // namespace
+}  // namespace pallidora
