@@ -10,6 +10,7 @@ void WireScenery();
 void WireMap();
 void WireHud();
 void WireSettings();
+void WireItems();
 
 inline void WireLayers() {
   WireInterface();
@@ -18,6 +19,7 @@ inline void WireLayers() {
   WireMap();
   WireHud();
   WireSettings();
+  WireItems();
 }
 
 }  // namespace pallidora

@@ -11,6 +11,7 @@ void Grid::Bind(TemplateBinder& bind) {
   bind.Required("columns", columns);
   bind.Required("cell", cell);
   bind.Value("rows", rows);
+  bind.Value("compact", compact);
   bind.Value("gap", gap);
   if (columns < 1) bind.Node().Fail("a grid needs a column");
 }
@@ -21,7 +22,7 @@ Vec2 Grid::MeasureContent(Vec2) {
     child.Layout(cell);
     ++count;
   });
-  const Vec2 cells(columns, std::max(rows, (count + columns - 1) / columns));
+  const Vec2 cells(compact ? std::min(columns, count) : columns, std::max(rows, (count + columns - 1) / columns));
   needed = glm::max(cells * (cell + gap) - gap, Vec2{0, 0});
   return needed;
 }

@@ -17,6 +17,8 @@ class Grid final : public Widget {
   int columns = 1;
   // The grid keeps room for this many, so that a page which is not full starts where the others do.
   int rows = 0;
+  // With fewer children than columns it is only as wide as they are, so that they stand in the middle.
+  bool compact = false;
   Vec2 cell{100, 100};
   Vec2 gap{0, 0};
   Vec2 needed{0, 0};

@@ -10,6 +10,7 @@
 #include "foundation/text/localize.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/hud/hud.h"
+#include "ui/screens/store/ui_store.h"
 
 namespace pallidora {
 namespace {
@@ -100,7 +101,7 @@ void UIHomeScreen::onClickCamera() {
 }
 
 void UIHomeScreen::onClickStore() {
-  if (MenuAnswers()) UI().Open(UITAG::Store);
+  if (MenuAnswers()) UI().Open<UIStore>(UITAG::Store).SetPage(1);
 }
 
 void UIHomeScreen::onClickIllustration() {

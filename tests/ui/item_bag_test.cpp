@@ -1,0 +1,93 @@
+#include "support/shop_test.h"
+#include "ui/framework/ui_page_view.h"
+#include "ui/screens/rewards/ui_gacha_page.h"
+#include "ui/screens/rewards/ui_reward_popup.h"
+
+namespace pallidora {
+namespace {
+
+using ItemBagTest = ShopTest;
+
+int FirstItemOf(ItemFunctionType type) {
+  return std::ranges::find(Tables()._ItemTable, type, &ItemTableData::FunctionType)->id;
+}
+
+TEST_F(ItemBagTest, PagesCountOnlyWhatIsShown) {
+  Data().ItemBag = {{Item::XmasFlower, 1}, {Item::Wood, 0}};
+  for (int id = 0; id < 30; ++id) Data().ItemBag[id] = 1;
+  for (const int pages : {2, 3}) {
+    const BasicUIController& bag = UI().Open(UITAG::ItemBag);
+    game.RunFor(1);
+    const UIPageView& view = *bag.Object().FindInChildren<UIPageView>();
+    EXPECT_EQ(view.PageCount(), pages);
+    EXPECT_EQ(view.Page(1).ChildCount(), 15);
+    Give(Item::Wood);
+  }
+  game.Tap("ItemBag/nextPage");
+  game.RunFor(1);
+  game.Tap(fmt::format("item{}", Item::AdSkip));
+  EXPECT_EQ(game.TextOf("itemName"), ItemName(Item::AdSkip));
+  EXPECT_FALSE(game.IsShown("useButton"));
+}
+
+TEST_F(ItemBagTest, TheLastGiftOpensOnceAndLeavesItsPrize) {
+  Data().ItemBag = {{Item::XmasGift, 1}};
+  UseFromBag(Item::XmasGift);
+  game.Tap("RewardPopup/confirm");
+  EXPECT_FALSE(game.IsShown("item2012"));
+  const CountMap held = Data().ItemBag;
+  for (const auto& [id, count] : held) EXPECT_EQ(game.IsShown(fmt::format("item{}", id)), count > 0) << id;
+
+  game.Tap("useButton");
+  Answer(Localize(Text::NotEnoughOfItem, ItemName(Item::XmasGift)));
+  EXPECT_EQ(Data().ItemBag, held);
+}
+
+TEST_F(ItemBagTest, AnItemLeadsToItsScreenOrItsTool) {
+  using enum ItemFunctionType;
+  for (const auto& [type, screen] :
+       {std::pair{Conch, UITAG::EventSelect}, {CombinationBook, UITAG::DecompositionPanel}}) {
+    Give(FirstItemOf(type));
+    UseFromBag(FirstItemOf(type));
+    EXPECT_EQ(UI().CurrentOpenedNormalUI, screen);
+    game.PressBack();
+  }
+  for (const auto& [type, mode] : {std::pair{Cleaner, ControlState::ECS_ControlCleaner},
+                                   {Poison, ControlState::ECS_Poison},
+                                   {Decoration, ControlState::ECS_DecorationObject}}) {
+    Give(FirstItemOf(type));
+    UseFromBag(FirstItemOf(type));
+    EXPECT_EQ(Mode(), mode);
+    EXPECT_FALSE(UI().IsShown(UITAG::ItemBag));
+    LeaveMapTool();
+  }
+}
+
+TEST_F(ItemBagTest, RewardsAreAnnouncedOneByOne) {
+  auto& popup = UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup);
+  popup.Show(Item::Conch, 200, 3);
+  popup.Show(Item::Wood, 300, 0);
+  EXPECT_EQ(game.TextOf("RewardPopup/Title"), Localize(Text::YouGot, ItemName(Item::Wood)));
+  game.Tap("RewardPopup/confirm");
+  EXPECT_EQ(game.TextOf("EnergyCount"), "X 500");
+  game.Tap("RewardPopup/confirm");
+  EXPECT_EQ(game.TextOf("DiamondCount"), "X 3");
+  game.Tap("RewardPopup/confirm");
+  EXPECT_FALSE(popup.IsShown());
+}
+
+TEST_F(ItemBagTest, EveryDrawIsUnwrappedAnewAndListsOnlyItsOwnPrizes) {
+  for (const int count : {10, 1}) {
+    UI().GetUIController<UIGachaPage>(UITAG::GachaPage)
+        .Init(Template("MergeEventPrefab/XmasUIGift"), std::vector<PlayerItem>(count, {Item::Wood, 2}));
+    game.Tap("GachaPage/gift");
+    game.RunFor(1.6f);
+    ASSERT_TRUE(game.IsShown("results"));
+    EXPECT_EQ(game.Find("ResultItemAnchor")->ChildCount(), count);
+    game.Tap("GachaPage/confirm");
+  }
+}
+
+}  // namespace
+
+}  // namespace pallidora
