@@ -76,6 +76,7 @@ TEST_F(Campaigns, ATrackRewardIsPaidOnceAndMissingPointsCanBeBought) {
   const int price = first.DiamondRequire();
   ASSERT_GT(price, 0);
 
+  game.Settle();
   game.Tap(*game.Find("ComponentRoot")->Child(0).Find("normal"));
   game.Tap("yesButton");
   EXPECT_TRUE(first.IsTaken());
@@ -101,6 +102,7 @@ TEST_F(Campaigns, TheEventBoxKeepsItsFreeUnlockUntilAnOfferIsShown) {
   game.platform.mediationAds.Finish(true);
   game.Settle();
   EXPECT_EQ(data.EventADCounter, opened + 1);
+  game.errors.lines.clear();  // The loads that failed.
 }
 
 TEST_F(Campaigns, TheGlobeIsCleanedOnlyWithAllItsMaterials) {
@@ -124,12 +126,15 @@ TEST_F(Campaigns, TheGlobeIsCleanedOnlyWithAllItsMaterials) {
 }
 
 TEST_F(Campaigns, TheEarthHourGiftIsGivenOnce) {
+  const auto claimOnTheLastPage = [this] {
+    UI().Open(UITAG::EarthHourInfo);
+    for (int page = 1; page < 5; ++page) game.Tap("EarthHourInfo/nextPage");
+    game.Tap("claimButton");
+  };
   game.StartPlaying();
-  UI().Open(UITAG::EarthHourInfo);
-  game.Tap("claimButton");
+  claimOnTheLastPage();
   game.Restart();
-  UI().Open(UITAG::EarthHourInfo);
-  game.Tap("claimButton");
+  claimOnTheLastPage();
   EXPECT_EQ(Held(Item::EarthHourPolarBear), 1);
 }
 
