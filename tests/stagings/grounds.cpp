@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "engine/templates/template.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
@@ -14,10 +15,14 @@ std::string_view FamilyOf(int ground) {
 
 // The ground with its family's earlier stages. The canvas knows no depth, so the sprites are put in order here.
 void Plant(SceneObject& stage, int ground) {
+  // Plants take root only on open ground, so they are grown on the map and moved here.
+  constexpr Vec3 kOpenPlain{14.5f, 10, 0};
+  SceneObject& nursery = Scene::Current().Root().CreateChild("nursery");
+  nursery.SetPosition(kOpenPlain);
   std::vector<SceneObject*> sprites;
   for (int shown = ground; shown > ground - 4 && FamilyOf(shown) == FamilyOf(ground); --shown) {
     const Template view(fmt::format("TileGroundView/default_{}", GroundTypeName(static_cast<GroundType>(shown))));
-    std::ranges::copy(view.Instantiate(stage).Children(), std::back_inserter(sprites));
+    std::ranges::copy(view.Instantiate(nursery).Children(), std::back_inserter(sprites));
   }
   constexpr float kAreaScale = 0.5f;
   const auto type = static_cast<GroundType>(ground);

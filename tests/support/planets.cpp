@@ -37,6 +37,14 @@ void LushPlanet() {
   Player::Instance()->GameUpdate(1);
 }
 
+void SoakedPlanet() {
+  for (TileGround* tile : Player::Instance()->GetAllTileGround()) {
+    if (!tile->IsAreaMember()) Water(*tile, 1);
+  }
+  // The food follows the grounds by a tick.
+  for (int tick = 0; tick < 2; ++tick) Player::Instance()->GameUpdate(1);
+}
+
 void Populate(int creatureCount) {
   constexpr int kMostRounds = 100;
   Player& player = *Player::Instance();

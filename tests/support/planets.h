@@ -7,6 +7,8 @@ namespace pallidora {
 void GrowingPlanet();
 // Watered all over, with every island open.
 void LushPlanet();
+// Every tile at its wettest ground, as the legendary creatures need it.
+void SoakedPlanet();
 // Has creatures born wherever they can live, until there are so many, and shows them all.
 void Populate(int creatureCount);
 

@@ -34,6 +34,14 @@ bool Buries(GroundType ground, GroundType stage) {
   return stage == EGT_Coral_0 && ground != EGT_Coral_1;
 }
 
+// Only land that ends as woodland has grass of its own: on the rest it would come to stand in water, sand or snow.
+bool GrowsGrass(const TileGround& tile) {
+  using enum GroundType;
+  const GroundType wettest = Tables().GetGroundTableByID(tile._Height).grounds.back();
+  return IsStageOf(wettest, EGT_Forest_1) || IsStageOf(wettest, EGT_Rainforest_1) ||
+         IsStageOf(wettest, EGT_PrehistoryForest_1);
+}
+
 // A flame of a wildfire.
 struct WilfFireObject final : Component {
   void ContinueWithEndFire() { Get<Animator>().SetTrigger("End"); }
@@ -53,6 +61,7 @@ class TileViews final : public Component {
   void Bind(TemplateBinder& bind) override {
     bind("RainAnimation", effects.RainAnimation);
     bind("SunAnimation", effects.SunAnimation);
+    bind("Grass", effects.Grass);
     bind.Required("FirePrefabs", effects.FirePrefabs);
   }
 
@@ -75,6 +84,10 @@ TileView& TileView::Of(const TileGround& tile) { return tile.Get<TileView>(); }
 void TileView::OnCreate() {
   tile = &Get<TileGround>();
   Object().SetCullRadius(kCullRadius);
+  if (GrowsGrass(*tile)) {
+    _GrassGround = effects.Grass.Instantiate(Object());
+    _GrassGround->SetActive(false);
+  }
   Player::Instance()->GraphicLevelChanged.Connect(this, &TileView::SetViewLevelState);
 }
 
@@ -112,6 +125,7 @@ void TileView::ChangeDisplayGround() {
     if (!ViewOf(stage)) AddView(stage);
   }
   for (const Handle<TileGroundView>& view : _groundviews) view->SetBuried(Buries(tile->Ground(), view->E_ViewType));
+  if (_GrassGround) UpdateGrass();
   tile->_DisplayGroundDirty = false;
   tile->_DisplayGroundType = tile->Ground();
 }
@@ -158,6 +172,24 @@ void TileView::AddView(GroundType stage) {
   view.PlayGrowOut();
 }
 
+bool TileView::IsBare() const {
+  using enum GroundType;
+  const GroundType ground = tile->Ground();
+  return IsDesert(ground) || ground == EGT_Rock || ground == EGT_PrehistoryDessert_1 ||
+         tile->HasEffect(TileGroundEffectType::Hotel) ||
+         (tile->IsAreaMember() && IsStageOf(tile->AreaCentre().Ground(), EGT_Oasis_1));
+}
+
+void TileView::UpdateGrass() {
+  // Grass that comes back while it is still fading must not be switched off afterwards.
+  if (grassRemoval != 0) Stop(std::exchange(grassRemoval, 0));
+  const bool isVisible = !IsBare();
+  if (isVisible) _GrassGround->SetActive(true);
+  if (!_GrassGround->IsActive()) return;
+  _GrassGround->Get<Animator>().SetBool("Visible", isVisible);
+  if (!isVisible) grassRemoval = Run(callDeactive(_GrassGround, 1));
+}
+
 void TileView::SetViewLevelState() {
   std::vector<SceneObject*> plants;
   for (const Handle<TileGroundView>& view : _groundviews) {
@@ -179,6 +211,11 @@ void TileView::SetViewLevelState() {
 Sequence TileView::callRemove(Handle<SceneObject> destroyObject, float delaytime) {
   co_await Seconds(delaytime);
   destroyObject->Destroy();
+}
+
+Sequence TileView::callDeactive(Handle<SceneObject> deactiveObject, float delaytime) {
+  co_await Seconds(delaytime);
+  deactiveObject->SetActive(false);
 }
 
 }  // namespace pallidora

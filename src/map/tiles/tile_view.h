@@ -11,12 +11,12 @@ namespace pallidora {
 class TileGround;
 class TileGroundView;
 
-// What stands on a tile: the views of its ground and of up to three earlier stages, its fires, its rain and sun. It
-// is a component of the tile's own object.
+// What stands on a tile: the views of its ground and of up to three earlier stages, its grass, its fires, its rain and
+// sun. It is a component of the tile's own object.
 class TileView final : public Component {
  public:
   struct Effects {
-    Template RainAnimation, SunAnimation;
+    Template RainAnimation, SunAnimation, Grass;
     std::vector<Template> FirePrefabs;
   };
 
@@ -43,12 +43,17 @@ class TileView final : public Component {
   void UpdateFires();
   std::vector<GroundType> WantedStages() const;
   void AddView(GroundType stage);
+  bool IsBare() const;
+  void UpdateGrass();
   Sequence callRemove(Handle<SceneObject> destroyObject, float delaytime);
+  Sequence callDeactive(Handle<SceneObject> deactiveObject, float delaytime);
 
   Effects effects;
   TileGround* tile = nullptr;
   std::vector<Handle<TileGroundView>> _groundviews;
   std::vector<Handle<SceneObject>> _fires;
+  Handle<SceneObject> _GrassGround;  // none where grass never grows
+  SequenceId grassRemoval = 0;
 };
 
 }  // namespace pallidora

@@ -57,6 +57,22 @@ TEST_F(TileViewTest, ShowsTheGroundWithUpToThreeEarlierStagesUnlessAHotelStandsT
   EXPECT_THAT(Stages(kPlain), IsEmpty());
 }
 
+TEST_F(TileViewTest, GrassLeavesTheDesertAndStaysIfTheGreenReturnsAtOnce) {
+  const SceneObject& grass = *Tile(kPlain).Object().Find("grass");
+  EXPECT_FALSE(Tile(kReef).Object().Find("grass"));
+  EXPECT_FALSE(grass.IsActive());
+  for (const int rank : {5, 0, 5}) {
+    Soak(Tile(kPlain), rank);
+    Wait(0.4f);
+    EXPECT_TRUE(grass.IsActive());
+  }
+  Wait();
+  EXPECT_TRUE(grass.IsActive());
+  Soak(Tile(kPlain), 0);
+  Wait();
+  EXPECT_FALSE(grass.IsActive());
+}
+
 TEST_F(TileViewTest, AMeteorFireHoldsTheViewsAndAWildfireLeavesNoFlames) {
   TileGround& tile = Tile(kPlain);
   tile.AddEffect(TileGroundEffectType::MeteorFire);

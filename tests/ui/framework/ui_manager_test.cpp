@@ -43,6 +43,21 @@ TEST_F(PanelFramework, BackClosesThePopupThenThePanelThenQuits) {
   EXPECT_TRUE(game.platform.device.IsQuitRequested());
 }
 
+TEST_F(PanelFramework, TheCacheDropsTheLongestUnusedPanelButNeverOneThatIsShownOrHoldsASlot) {
+  using enum UITAG;
+  UI().Open(Weather);
+  UI().GetUIController(CombineGroundSelect).Object().SetActive(true);
+  UI().Open(Rating).Object().SetActive(false);
+  for (const UITAG tag : {Achievement, Album, IllustrationPanel, Xmas, Achievement, EventStore}) UI().GetUIController(tag);
+
+  EXPECT_FALSE(UI().Find(Album));
+  for (const UITAG tag : {Weather, CombineGroundSelect, Rating, Achievement, IllustrationPanel, Xmas, EventStore}) {
+    EXPECT_TRUE(UI().Find(tag)) << static_cast<int>(tag);
+  }
+  EXPECT_FALSE(UI().GetUIController(Album).IsShown());
+  EXPECT_FALSE(UI().Find(IllustrationPanel));
+}
+
 TEST_F(PanelFramework, QueuedMessagesWaitForAFreeMapAndComeOneByOne) {
   UI().Open(UITAG::Weather);
   UI().PushMessage("first");
