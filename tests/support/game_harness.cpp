@@ -107,6 +107,7 @@ void GameHarness::Frame(InputFrame input, float seconds) {
   if (!application->Update(std::move(input), display, seconds)) return;
   if (drawsEveryFrame) application->Draw();
   application->EndFrame();
+  if (afterFrame) afterFrame();
 }
 
 void GameHarness::FitWindow() {

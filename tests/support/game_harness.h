@@ -80,6 +80,7 @@ class GameHarness {
   std::uint32_t seed = 1;
 
   bool drawsEveryFrame = false;
+  std::function<void()> afterFrame;
   LogRecorder errors{LogLevel::Error};
 
  private:

@@ -1,4 +1,5 @@
 // Measures the running game on a lush planet, and prints a "name value" line for each figure.
+// Arguments pick groups of figures: map, storage, panels, memory, growth.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -7,43 +8,21 @@
 #include "core/player/player.h"
 #include "engine/base/files.h"
 #include "engine/engine.h"
-#include "foundation/enum_names.h"
+#include "engine/world/camera.h"
 #include "launch.h"
+#include "map/camera/move_camera.h"
+#include "measuring.h"
+#include "panels.h"
 #include "platform/desktop/desktop_platform.h"
 #include "support/game_harness.h"
 #include "support/planets.h"
-#include "ui/framework/ui_manager.h"
 
 namespace pallidora {
 namespace {
 
-constexpr int kUsualCreatures = 300;
-constexpr double kPanelBudgetMs = 50;
 constexpr int kTicksPerDay = 57'600;
 // The middle of the main island, so that the view is all plants and creatures.
 constexpr Vec2 kBusiestView{17, 10};
-
-void Print(std::string_view name, double value) {
-  fmt::print("{} {:.2f}\n", name, value);
-  std::fflush(stdout);
-}
-
-double Milliseconds(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Percentile(std::vector<double> samples, double share) {
-  std::ranges::sort(samples);
-  return samples[std::min<size_t>(share * samples.size(), samples.size() - 1)];
-}
-
-double Median(int runs, const auto& measure) {
-  std::vector<double> samples;
-  for (int i = 0; i < runs; ++i) samples.push_back(measure());
-  return Percentile(std::move(samples), 0.5);
-}
 
 double ResidentMegabytes() {
   double pages = 0, residentPages = 0;
@@ -52,21 +31,18 @@ double ResidentMegabytes() {
 }
 
 struct FrameCost {
-  double game;   // the update and the draw lists
-  double whole;  // with the drawing, waited for
+  double game;   // processor time of the update and the draw lists
+  double whole;  // wall-clock time with the drawing, waited for
 };
 
 FrameCost DrawFrame(GameHarness& game) {
-  Engine& engine = Engine::Current();
-  const double own = Milliseconds([&] {
-    game.Frame();
-    engine.BuildDrawLists();
-  });
-  const double drawing = Milliseconds([&] {
-    engine.Submit();
-    engine.Graphics().Finish();
-  });
-  return {own, own + drawing};
+  const Stopwatch whole;
+  const double cpuBefore = ThreadCpuMilliseconds();
+  game.Frame();
+  Engine::Current().BuildDrawLists();
+  const double cpu = ThreadCpuMilliseconds() - cpuBefore;
+  SubmitAndWait();
+  return {cpu, whole.Milliseconds()};
 }
 
 void StartLush(GameHarness& game, int creatures) {
@@ -101,23 +77,26 @@ void MeasureDayAway(GameHarness& game, std::string_view suffix) {
   const std::string save = game.platform.preferences.GetString("Save");
   Print(fmt::format("offline_day_ms{}", suffix), Median(9, [&] {
           Player::Instance()->LoadRecord(true, save);
-          return Milliseconds([] { Player::Instance()->GameUpdate(kTicksPerDay); });
+          return Milliseconds([] {
+            Player::Instance()->GameUpdate(kTicksPerDay);
+            Player::Instance()->GameUpdate(1);  // The creatures may catch up only on the next tick.
+          });
         }));
 }
 
-// From the call that opens a panel for the first time until it has been drawn.
-void MeasurePanels(GameHarness& game) {
-  double slowest = 0;
-  for (int value = 1; value <= static_cast<int>(UITAG::GachaPage); ++value) {
-    const auto tag = static_cast<UITAG>(value);
-    if (!IsMember(tag) || UI().Find(tag)) continue;
-    const double taken = Milliseconds([&] { UI().Open(tag); }) + DrawFrame(game).whole;
-    slowest = std::max(slowest, taken);
-    if (taken > kPanelBudgetMs) Print(fmt::format("panel_open_ms_{}", EnumName(tag)), taken);
-    UI().CloseIfShown(tag);
-    game.Settle();
+// A pinch out to the whole planet and back, with a rest at either end.
+void MeasureZoom(GameHarness& game) {
+  constexpr int kZoomFrames = 45, kRestFrames = 15;
+  constexpr float kZoomPerFrame = 1.02f;
+  std::vector<double> frames;
+  for (const float factor : {kZoomPerFrame, 1 / kZoomPerFrame}) {
+    for (int i = 0; i < kZoomFrames + kRestFrames; ++i) {
+      if (i < kZoomFrames) MoveCamera::Instance()->JumpTo(kBusiestView, Camera::Main().size * factor);
+      frames.push_back(DrawFrame(game).whole);
+    }
   }
-  Print("panel_open_max_ms", slowest);
+  Print("zoom_frame_median_ms", Percentile(frames, 0.5));
+  Print("zoom_frame_max_ms", Percentile(frames, 1));
 }
 
 // On the real preference store, which the real game is then started on.
@@ -126,10 +105,14 @@ void MeasureSaveAndLaunch() {
   {
     DesktopPlatform desktop({.settingsFile = AssetFolder() / "settings.ini", .storageFolder = dataHome / "pallidora"});
     desktop.GetPreferences().SetInt(GlobalDefine::TermOfUseSaveName, 1);
-    Print("save_ms", Median(51, [] {
+    constexpr int kSaves = 51;
+    const double cpuBefore = ThreadCpuMilliseconds();
+    Print("save_ms", Median(kSaves, [] {
             Player::Instance()->gainEnergy(1);
             return Milliseconds([] { Player::Instance()->SaveRecord(); });
           }));
+    // The rest is the wait for the disk.
+    Print("save_cpu_ms", (ThreadCpuMilliseconds() - cpuBefore) / kSaves);
   }
   Print("first_frame_ms", Median(3, [&] { return MeasureFirstFrame(dataHome.Path()); }));
 }
@@ -147,18 +130,29 @@ void MeasureAnHour(GameHarness& game) {
   Print("rss_growth_per_hour_mb", ResidentMegabytes() - before);
 }
 
-void MeasureUsualPlanet() {
+void MeasureMap() {
   GameHarness game;
   StartLush(game, kUsualCreatures);
   MeasureFrames(game, 500, "");
   Print("map_draw_calls", Engine::Current().MapDrawCalls());
+  MeasureZoom(game);
+}
+
+void MeasureStorage() {
+  GameHarness game;
+  StartLush(game, kUsualCreatures);
   MeasureSaveAndLaunch();
-  MeasurePanels(game);
+  MeasureDayAway(game, "");
+}
+
+// The peak is that of the whole run so far.
+void MeasureMemory() {
+  GameHarness game;
+  StartLush(game, kUsualCreatures);
   MeasureAnHour(game);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   Print("peak_rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
-  MeasureDayAway(game, "");
 }
 
 void MeasureOtherSize(int creatures) {
@@ -169,17 +163,27 @@ void MeasureOtherSize(int creatures) {
   MeasureDayAway(game, suffix);
 }
 
+void MeasureGrowth() {
+  for (const int creatures : {30, 3000}) MeasureOtherSize(creatures);
+}
+
+constexpr std::pair<std::string_view, void (*)()> kGroups[] = {{"map", MeasureMap},
+                                                               {"storage", MeasureStorage},
+                                                               {"panels", MeasurePanels},
+                                                               {"memory", MeasureMemory},
+                                                               {"growth", MeasureGrowth}};
+
 }  // namespace
 }  // namespace pallidora
 
-int main() {
+int main(int argc, char** argv) {
   using namespace pallidora;
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SetConsoleLogLevel(LogLevel::Error);
   try {
-    MeasureUsualPlanet();
-    MeasureOtherSize(30);
-    MeasureOtherSize(3000);
+    for (const auto& [name, measure] : kGroups) {
+      if (argc == 1 || std::find(argv + 1, argv + argc, name) != argv + argc) measure();
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     LogError("{}", error.what());
