@@ -1,20 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
-#include "engine/graphics/draw_context.h"
+#include "map/terrain/chunk_sheet.h"
 
 namespace pallidora {
 
-// Keeps what a costly shader has painted of the map, pixel for pixel, in a texture that wraps around. A still view
-// paints nothing and a moving one only the chunks that come in sight.
-//
-// Both shaders given to it are built on kVertexShader, which hands on `world` and the cache's `uv`.
+// Keeps what a costly shader has painted of the map, pixel for pixel. A still view paints nothing and a moving one
+// only the chunks that come in sight. A zooming one is shown stretched, while a draft at the new scale is painted
+// behind it, a little in each frame.
 class ScrollingCache {
  public:
-  static const char* const kVertexShader;
-
   // Has an area of the map painted again when it is next in view.
   void Invalidate(const Rect& area);
   // A frame takes the next three steps. This one follows the view's size and zoom.
@@ -22,22 +16,13 @@ class ScrollingCache {
   // Paints what is missing of the context's view.
   void Refresh(DrawContext& context, const Shader& painter);
   // Covers the view, with the cache on texture unit 0.
-  void Show(DrawContext& context, const Shader& shader);
+  void Show(DrawContext& context, const Shader& shader) { shown.Show(context, shader); }
 
  private:
-  struct Vertex {
-    Vec2 position, world, uv;
-  };
+  void FinishDraft();
 
-  static void AddQuad(std::vector<Vertex>& vertices, const Rect& position, const Rect& world, const Rect& uv);
-  Rect AreaOf(glm::ivec2 chunk) const;
-
-  std::optional<RenderTarget> target;
-  Mesh mesh{Mesh::Attribute::Float2, Mesh::Attribute::Float2, Mesh::Attribute::Float2};
-  glm::ivec2 slotCount{0, 0};
-  // The chunk of the map that each slot holds.
-  std::vector<std::optional<glm::ivec2>> slots;
-  float pixelsPerUnit = 1;
+  ChunkSheet shown, draft;
+  bool isDrafting = false;
   float lastViewPixelsPerUnit = 1;
 };
 

@@ -14,7 +14,7 @@ constexpr float kCoverReach = 2.25f;
 constexpr double kSecondsPerWave = 7;
 
 Shader LoadShader(std::string_view name) {
-  return {ScrollingCache::kVertexShader, ReadAsset(AssetFolder() / "shaders" / name)};
+  return {ChunkSheet::kVertexShader, ReadAsset(AssetFolder() / "shaders" / name)};
 }
 
 Texture Interleave(const std::array<const Field*, 4>& channels) {
