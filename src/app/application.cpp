@@ -23,6 +23,12 @@ bool Application::Update(InputFrame input, const Display& display, float seconds
   return !inBackground;
 }
 
+void Application::Draw() {
+  // The start-up mask covers the first frame, so the player need not wait for the map's shaders and pictures.
+  if (Scene::Current().FrameCount() == 1) return engine.DrawCanvasAlone();
+  engine.Draw();
+}
+
 void Application::Quit() {
   Platform& platform = Platform::Current();
   platform.FinishRequests();  // A cloud write still in flight would make the last save skip the cloud.

@@ -13,7 +13,7 @@ class Application {
   // Runs the first part of a frame; draw if you like, then call EndFrame. In the background it only notes the change
   // of state and lets the platform work, and answers false.
   bool Update(InputFrame input, const Display& display, float seconds);
-  void Draw() { engine.Draw(); }
+  void Draw();
   void EndFrame() { engine.EndFrame(); }
 
   // Saves, and sees the save through to the cloud.

@@ -52,6 +52,13 @@ void Engine::Draw() {
   Submit();
 }
 
+void Engine::DrawCanvasAlone() {
+  worldList.Clear();
+  canvasList.Clear();
+  Canvas::Main().Paint(canvasList);
+  Submit();
+}
+
 void Engine::EndFrame() {
   scene.EndFrame();
   audio.Update(scene.FrameTime());

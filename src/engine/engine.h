@@ -26,6 +26,8 @@ class Engine : public PerRun<Engine> {
   void BuildDrawLists();
   void Submit();
   void Draw();
+  // For a frame whose canvas hides the whole map.
+  void DrawCanvasAlone();
   void EndFrame();
   // Into the background, and back.
   void SetPaused(bool paused);
