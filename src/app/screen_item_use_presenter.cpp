@@ -10,6 +10,7 @@
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/bag/ui_item_bag.h"
+#include "ui/screens/recycling/decomposition_panel.h"
 #include "ui/screens/rewards/prize_popups.h"
 #include "ui/screens/rewards/ui_reward_popup.h"
 #include "ui/screens/search/ui_monster_clock.h"
@@ -62,8 +63,7 @@ void ScreenItemUsePresenter::PlaceDecoration(int itemId) {
 
 void ScreenItemUsePresenter::OpenRecipe(int bookItemId) {
   UI().CloseCurrentOpenedUIStack();
-  UI().Open(UITAG::DecompositionPanel);
-  (void)bookItemId;
+  UI().GetUIController<DecompositionPanel>(UITAG::DecompositionPanel).OpenRecipe(bookItemId);
 }
 
 void ScreenItemUsePresenter::OpenSearchClock(int magnifierItemId) {

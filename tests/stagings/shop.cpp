@@ -33,7 +33,7 @@ void StageSearch(GameHarness& game, SearchMonsterState state) {
   PlayerData& data = Player::Data();
   player.SetCurrentMagnifierType(kGoldenMagnifier);
   data.NextMonsterData = MonsterData::CreateWithID(3, player.GetAllTileGround().front());
-  data.NextMonsterCandidate = {{1, 40}, {3, 30}, {11, 22}, {24, 12}, {40, 8}, {18, 3}, {13, 1}};
+  data.NextMonsterCandidate = {{1, 40}, {3, 30}, {11, 22}, {24, 12}, {100, 8}, {18, 3}, {13, 1}};
   for (const int known : {1, 3, 11, 18}) player.IllustrationOf(known).SetCurrentSkinState(0, MonsterState::Extinct);
   data.NextMonsterTick = 3000;
   data.NextMonsterState = state;

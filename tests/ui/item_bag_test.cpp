@@ -57,6 +57,7 @@ TEST_F(ItemBagTest, AnItemLeadsToItsScreenOrItsTool) {
                                    {Decoration, ControlState::ECS_DecorationObject}}) {
     Give(FirstItemOf(type));
     UseFromBag(FirstItemOf(type));
+    if (type == Decoration) Answer(Localize(Text::DecorationHint));
     EXPECT_EQ(Mode(), mode);
     EXPECT_FALSE(UI().IsShown(UITAG::ItemBag));
     LeaveMapTool();
