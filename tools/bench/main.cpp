@@ -84,7 +84,7 @@ void MeasureDayAway(GameHarness& game, std::string_view suffix) {
         }));
 }
 
-// A pinch out to the whole planet and back, with a rest at either end.
+// Zooms out as far as the camera goes and in again, with a rest at either end.
 void MeasureZoom(GameHarness& game) {
   constexpr int kZoomFrames = 45, kRestFrames = 15;
   constexpr float kZoomPerFrame = 1.02f;
