@@ -25,6 +25,20 @@ class FrameTimer {
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
+// No event tells that the computer has slept, but the wall clock leaps between two frames.
+class SleepDetector {
+ public:
+  bool HasSlept() {
+    const auto before = std::exchange(last, std::chrono::system_clock::now());
+    return last - before > kShortestSleep;
+  }
+
+ private:
+  static constexpr std::chrono::seconds kShortestSleep{30};
+
+  std::chrono::system_clock::time_point last = std::chrono::system_clock::now();
+};
+
 Display DisplayOf(const DesktopWindow& window) { return {window.DrawableSize(), window.SafeArea()}; }
 
 // The desktop wants the window's and the notifications' icons as files.
@@ -47,8 +61,11 @@ void Play() {
   window.SetIcon(icons / "app.png");
 
   FrameTimer timer;
+  SleepDetector sleepDetector;
   while (!platform.GetDevice().IsQuitRequested()) {
     InputFrame input = window.Poll();
+    // A sleep counts as a stay in the background, so that the planet catches up on it.
+    if (sleepDetector.HasSlept()) input.inBackground = true;
     if (input.quitRequested) break;
     if (!game.Update(std::move(input), DisplayOf(window), std::min(timer.Lap(), kLongestFrameSeconds))) {
       window.WaitInBackground();

@@ -15,6 +15,10 @@ void WireInterface() {
   Input::Current().BackPressed.Connect(game, [game] {
     if (!AdScreen::Instance()->TakeBackKey()) game->OnBackKey();
   });
+  // A panel left open overnight would show yesterday's ship and offers.
+  game->DayBegan.Connect(game, [game] {
+    if (game->IsInGameplay()) UI().CloseCurrentOpenedUIStack();
+  });
 
   Player& player = *Player::Instance();
   player.EnergyChanged.Connect(&UI(), &UIManager::refreshEnergy);
