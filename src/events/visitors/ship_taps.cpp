@@ -48,7 +48,11 @@ Sequence EventViewManager::PresentBulldozer() {
   }
   co_await Seconds(kSecondsToSeeTheSite);
   const bool isStillDue = _CurrentEventShip == ShipEventType::Bulldozer && UI().CurrentOpenedNormalUI == UITAG::None;
-  if (isStillDue) OpenOffer(ShipEventType::Bulldozer);
+  if (isStillDue) {
+    OpenOffer(ShipEventType::Bulldozer);
+  } else if (!UI().IsShown(UITAG::ShipEventLayout)) {
+    ShowGrid(false);
+  }
 }
 
 void EventViewManager::OnClickDecompositionShip() {
