@@ -1,6 +1,7 @@
 #include "ui/hud/hud.h"
 
 #include "app/wiring.h"
+#include "core/tiles/tile_ground.h"
 #include "events/campaigns/collect/ui_collect_reward.h"
 #include "events/campaigns/merge/ui_merge_event_panel.h"
 #include "map/input/map_taps.h"
@@ -17,6 +18,9 @@ void WireHud() {
 
   UIGroundInfoPanel* tileCard = &UI().GetUIController<UIGroundInfoPanel>(UITAG::GroundInfo);
   MapTaps::Current().TileChosen.Connect(tileCard, &UIGroundInfoPanel::OpenUIWithTileGround);
+  MapTaps::Current().TileChosen.Connect(tileCard, [](TileGround& tile, Vec3) {
+    if (!tile._TileGroundData.IsCombineGround) Hud::HomeScreen().CloseMenu();
+  });
   MapTaps::Current().MapTapped.Connect(tileCard, &UIGroundInfoPanel::OnMapTapped);
 }
 
