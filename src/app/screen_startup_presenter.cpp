@@ -1,6 +1,7 @@
 #include "app/screen_startup_presenter.h"
 
 #include "app/opening_manager.h"
+#include "core/startup/game_controller.h"
 #include "events/campaigns/merge/merge_event_manager.h"
 #include "foundation/text/localize.h"
 #include "map/cloud/cloud_manager.h"
@@ -75,6 +76,11 @@ void ScreenStartupPresenter::SetMoaiView(bool isShown) { DecorationViewManager::
 
 void ScreenStartupPresenter::ShowHomeMenu() { Hud::HomeScreen().SetMenuVisible(true); }
 
-bool ScreenStartupPresenter::CloseTopPanel() { return UI().CloseTopmost(); }
+bool ScreenStartupPresenter::CloseTopPanel() {
+  // Start-up waits for the answer about the cloud save, so that question outlasts the Back key.
+  const GameState state = GameController::Instance()->CurrentGameState();
+  if (state == GameState::EGS_Auth || state == GameState::EGS_LoadCloud) return UI().IsShown(UITAG::TextPopUp);
+  return UI().CloseTopmost();
+}
 
 }  // namespace pallidora

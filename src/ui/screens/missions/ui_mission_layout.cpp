@@ -35,10 +35,14 @@ int SentenceOf(MissionType type) {
 class UIMissionLayout final : public BasicUIController {
  public:
   bool OpenUI() override {
+    // The story's last question comes first. Its answer opens the missions; Back returns to the map.
+    if (Missions().IsFinalAvalible() && !Player::Data().IsEnd) {
+      UI().Open(UITAG::Ending);
+      return false;
+    }
     BasicUIController::OpenUI();
     UpdateMission();
     if (Missions().missionType() != MissionType::None) Missions().hasReadMission = true;
-    if (Missions().IsFinalAvalible() && !Player::Data().IsEnd) UI().Open(UITAG::Ending);
     return true;
   }
 
