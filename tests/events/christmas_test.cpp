@@ -137,7 +137,16 @@ TEST_F(ChristmasTest, CombiningNamesWhatIsMissingThenMakesTheCreatureToPlace) {
   game.RunFor(2);
   for (const PlayerItem& need : kHedgehog.Needs()) EXPECT_EQ(InBag(need.id), need.id == kHedgehog.recipe ? 1 : 0);
   EXPECT_FALSE(UI().IsShown(UITAG::Xmas));
-  EXPECT_EQ(InBag(kHedgehog.product), 1);
+
+  game.TapWorld(Meadow().Object().Position());
+  game.Tap("yesButton");
+  ASSERT_TRUE(Meadow().HasMonster(kSpecies));
+  EXPECT_EQ(Meadow().GetMonsterData(kSpecies)->_ViewIndex, 1);
+
+  game.Restart();
+  EXPECT_TRUE(Record().IsHedgehogComplete);
+  OpenPage(0);
+  EXPECT_TRUE(game.IsShown("HedgehogCompositionPanel"));
 }
 
 TEST_F(ChristmasTest, TheStegosaurusWaitsInTheBagUntilItsIslandOpens) {
