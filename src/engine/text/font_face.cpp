@@ -11,13 +11,6 @@
 namespace pallidora {
 namespace {
 
-template <typename T, auto release>
-struct Release {
-  void operator()(T* object) const { release(object); }
-};
-template <typename T, auto release>
-using Owned = std::unique_ptr<T, Release<T, release>>;
-
 // FreeType counts in 64ths of a pixel.
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
@@ -25,6 +18,13 @@ FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64); }
 
 // HarfBuzz shapes and FreeType rasterises, both from one mapping of the file.
 struct FontFace::Engines {
+  template <typename T, auto release>
+  struct Release {
+    void operator()(T* object) const { release(object); }
+  };
+  template <typename T, auto release>
+  using Owned = std::unique_ptr<T, Release<T, release>>;
+
   // Opened at the first glyph drawn: most runs never draw from most faces.
   FT_Face Outlines() {
     if (outlines) return outlines.get();
@@ -65,7 +65,7 @@ bool FontFace::Has(char32_t character) const {
 std::vector<ShapedGlyph> FontFace::Shape(std::u32string_view text) const {
   // Without ligatures every character keeps a glyph, so a line or a colour can end after any of them.
   constexpr hb_feature_t kNoLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-  const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
+  const Engines::Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), text.size(), 0, -1);
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
   // The face decides the regional forms, not the language of the desktop.

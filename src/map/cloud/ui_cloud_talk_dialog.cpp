@@ -28,6 +28,7 @@ void UICloudTalkDialog::CloudTalk(std::string_view st) {
 void UICloudTalkDialog::FollowCloud() {
   constexpr Vec2 kFromCloud{0.5f, 0.5f};
   constexpr float kScreenMargin = 12;
+  constexpr Vec2 kClearOfHud{104, 76};  // The left column, and the counters along the top.
   constexpr float kTailInset = 48;
   TalkDialog->Object().SetActive(GameController::Instance()->CurrentControlState() != ControlState::ECS_Snapshot);
 
@@ -35,7 +36,8 @@ void UICloudTalkDialog::FollowCloud() {
   const Vec2 tip = Canvas::FromWorld(Vec2{CloudManager::Instance()->CloudObject->Object().Position()} + kFromCloud);
   const Vec2 half = TalkDialog->Size() / 2.f;
   const Rect screen = Canvas::Area().Grown(-kScreenMargin);
-  const Vec2 centre = glm::clamp(tip + Vec2{half.x - kTailInset, -half.y}, screen.Min() + half, screen.Max() - half);
+  const Vec2 centre =
+      glm::clamp(tip + Vec2{half.x - kTailInset, -half.y}, screen.Min() + kClearOfHud + half, screen.Max() - half);
   TalkDialog->Object().SetLocalPosition(centre - screen.Center());
   const float play = std::max(half.x - kTailInset, 0.f);
   tail->SetLocalPosition(Vec2{std::clamp(tip.x - centre.x, -play, play), 0});
