@@ -1,6 +1,7 @@
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
 #include "engine/world/camera.h"
+#include "map/missions/mission_view_manager.h"
 #include "support/game_test.h"
 
 namespace pallidora {
@@ -48,6 +49,7 @@ TEST_F(FirstLaunch, ANewPlayerRainsGrowsGrassAndFindsItAgain) {
                           })
                           .at(0);
   const int tag = tile._AreaTag;
+  MissionViewManager::Instance()->Object().SetActive(false);  // Litter may lie on that tile.
   game.LookAt(tile.Object().Position());
   game.Tap("rain");
   game.RunFor(1);

@@ -96,9 +96,9 @@ class Monkey {
     }
     game.RunFor(0.1f, 1.f / 30);
     NotePanels();
+    if (game.platform.device.IsQuitRequested()) Relaunch();
     // The monkey takes the ads away itself.
     std::erase_if(game.errors.lines, [](const std::string& line) { return line.starts_with("Rewarded ad failed"); });
-    if (game.platform.device.IsQuitRequested()) Relaunch();
   }
 
   std::uint64_t Frames() const { return earlierFrames + Scene::Current().FrameCount(); }
@@ -108,7 +108,11 @@ class Monkey {
  private:
   int Below(int bound) { return static_cast<int>(dice() % bound); }
   Vec2 AnyPixel() { return Vec2(Below(1000), Below(1000)) / 1000.f * game.display.size; }
-  static bool HasPanel() { return UI().CurrentOpenedPopup != UITAG::None || UI().CurrentOpenedNormalUI != UITAG::None; }
+  static bool HasPanel() {
+    return std::ranges::any_of(UI().Object().AllInChildren<BasicUIController>(), [](const BasicUIController* panel) {
+      return panel->IsShown() && panel->_UIDisplayType != UIDisplayType::Unique;
+    });
+  }
 
   static bool CanBeTapped(const Button& button) {
     const Vec2 middle = button.Object().Position();

@@ -85,7 +85,8 @@ TEST_F(Resources, EveryCampaignHasItsPicturesAndTemplates) {
 void CollectTextIds(const TemplateNode& node, std::map<int, std::string>& ids) {
   for (const char* attribute : {"text-id", "title", "label"}) {
     const std::string* value = node.Find(attribute);
-    if (value && !value->empty() && std::isdigit(value->front())) ids[std::stoi(*value)] = node.location;
+    const bool isPlainId = value && !value->empty() && std::ranges::all_of(*value, ::isdigit);
+    if (isPlainId) ids[std::stoi(*value)] = node.location;
   }
   for (const TemplateNode& child : node.children) CollectTextIds(child, ids);
 }

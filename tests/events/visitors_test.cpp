@@ -14,6 +14,7 @@
 #include "foundation/text/text_ids.h"
 #include "map/creatures/monster_view.h"
 #include "map/map_tools.h"
+#include "map/missions/mission_view_manager.h"
 #include "map/tiles/world_map_grid.h"
 #include "support/game_test.h"
 #include "support/interface_audit.h"
@@ -58,6 +59,7 @@ class VisitorsTest : public GameTest {
       Player::Data().SunAvailable = true;
       if (shape) shape();
     });
+    MissionViewManager::Instance()->Object().SetActive(false);  // The first mission's litter would take taps.
   }
 
   void Wait(float seconds) { game.RunFor(seconds, kCoarseFrame); }
@@ -142,7 +144,10 @@ TEST_F(VisitorsTest, EachDaysShipDoesWhatItSaysAndReportsTheNextDay) {
   game.Minimise(0s);
   ASSERT_EQ(Visitors()._CurrentShipEventType, ShipEventType::MonsterHunter);
   const int prey = Visitors()._EventDataCache->Parameter;
-  Answer("confirm");
+  TapShip();
+  if (player().GetMonsterCount(prey) == 0) Spawn(prey, Tile(12, 4));  // It may have starved in the night.
+  game.Tap("confirm");
+  game.Settle();
   EXPECT_EQ(CountViews("Camp"), 1);
   const EventData hunt = *Visitors().GetEventData(IslandEventType::MonsterHunter);
 

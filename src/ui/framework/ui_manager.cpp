@@ -107,9 +107,19 @@ void UIManager::CloseCurrentOpenedUIStack() {
 
 bool UIManager::CloseTopmost() {
   const UITAG tag = CurrentOpenedPopup != UITAG::None ? CurrentOpenedPopup : CurrentOpenedNormalUI;
-  if (tag == UITAG::None) return false;
-  Fetch(tag).CloseUI();
-  return true;
+  if (tag != UITAG::None) {
+    Fetch(tag).CloseUI();
+    return true;
+  }
+  // A panel loses its slot when another opens over it, and may still be on screen after that one has closed.
+  for (const UIDisplayType type : {UIDisplayType::PopUp, UIDisplayType::Normal}) {
+    for (const auto& [_, panel] : UIComponent) {
+      if (!panel->IsShown() || panel->_UIDisplayType != type) continue;
+      panel->CloseUI();
+      return true;
+    }
+  }
+  return false;
 }
 
 void UIManager::HideHomeScreen(bool HommScreen, bool RightButton, bool LeftButton) {

@@ -43,12 +43,22 @@ TEST_F(PanelFramework, BackClosesThePopupThenThePanelThenQuits) {
   EXPECT_TRUE(game.platform.device.IsQuitRequested());
 }
 
+TEST_F(PanelFramework, BackClosesAPanelThatAnotherHadCoveredRatherThanQuit) {
+  UI().Open(UITAG::Weather);
+  UI().Open(UITAG::Achievement);
+  game.PressBack();
+  game.PressBack();
+  EXPECT_FALSE(game.IsShown("Weather"));
+  EXPECT_FALSE(game.platform.device.IsQuitRequested());
+}
+
 TEST_F(PanelFramework, TheCacheDropsTheLongestUnusedPanelButNeverOneThatIsShownOrHoldsASlot) {
   using enum UITAG;
   UI().Open(Weather);
   UI().GetUIController(CombineGroundSelect).Object().SetActive(true);
   UI().Open(Rating).Object().SetActive(false);
-  for (const UITAG tag : {Achievement, Album, IllustrationPanel, Xmas, Achievement, EventStore}) UI().GetUIController(tag);
+  for (const UITAG tag : {Achievement, Album, IllustrationPanel, Xmas, Achievement, EventStore})
+    UI().GetUIController(tag);
 
   EXPECT_FALSE(UI().Find(Album));
   for (const UITAG tag : {Weather, CombineGroundSelect, Rating, Achievement, IllustrationPanel, Xmas, EventStore}) {
