@@ -143,11 +143,10 @@ TEST_F(VisitorsTest, EachDaysShipDoesWhatItSaysAndReportsTheNextDay) {
   game.clock.Advance(24h);
   game.Minimise(0s);
   ASSERT_EQ(Visitors()._CurrentShipEventType, ShipEventType::MonsterHunter);
-  const int prey = Visitors()._EventDataCache->Parameter;
-  TapShip();
-  if (player().GetMonsterCount(prey) == 0) Spawn(prey, Tile(12, 4));  // It may have starved in the night.
-  game.Tap("confirm");
-  game.Settle();
+  // A hunt whose prey starves ends with no result, so he is set on a creature that needs little.
+  const int prey = Visitors()._EventDataCache->Parameter = kHedgehog;
+  Spawn(prey, Tile(10, 5));
+  Answer("confirm");
   EXPECT_EQ(CountViews("Camp"), 1);
   const EventData hunt = *Visitors().GetEventData(IslandEventType::MonsterHunter);
 
