@@ -80,7 +80,14 @@ bool ScreenStartupPresenter::CloseTopPanel() {
   // Start-up waits for the answer about the cloud save, so that question outlasts the Back key.
   const GameState state = GameController::Instance()->CurrentGameState();
   if (state == GameState::EGS_Auth || state == GameState::EGS_LoadCloud) return UI().IsShown(UITAG::TextPopUp);
-  return UI().CloseTopmost();
+  if (UI().CloseTopmost()) return true;
+
+  // The map's own two panels hold no slot, but can hide the rain button, which is the other way out.
+  const bool wasShown = UI().IsShown(UITAG::DecorationPanel) || UI().IsShown(UITAG::GroundInfo);
+  if (UI().IsShown(UITAG::DecorationPanel)) DecorationViewManager::Instance()->OnCancleSetDecoration();
+  UI().CloseIfShown(UITAG::DecorationPanel);
+  UI().CloseIfShown(UITAG::GroundInfo);
+  return wasShown;
 }
 
 }  // namespace pallidora

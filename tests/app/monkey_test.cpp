@@ -109,6 +109,7 @@ class Monkey {
   int Below(int bound) { return static_cast<int>(dice() % bound); }
   Vec2 AnyPixel() { return Vec2(Below(1000), Below(1000)) / 1000.f * game.display.size; }
   static bool HasPanel() {
+    if (UI().IsShown(UITAG::GroundInfo) || UI().IsShown(UITAG::DecorationPanel)) return true;
     return std::ranges::any_of(UI().Object().AllInChildren<BasicUIController>(), [](const BasicUIController* panel) {
       return panel->IsShown() && panel->_UIDisplayType != UIDisplayType::Unique;
     });

@@ -25,6 +25,14 @@ struct MapPanels : GameTest {
   }
 };
 
+TEST_F(MapPanels, BackClosesTheCardRatherThanTheGame) {
+  game.StartPlaying();
+  ChooseMeadow({0, 0});
+  game.PressBack();
+  EXPECT_FALSE(game.IsShown("GroundInfo"));
+  EXPECT_FALSE(game.platform.device.IsQuitRequested());
+}
+
 TEST_F(MapPanels, TheCardStaysOnScreenAndOffItsTile) {
   game.StartPlaying();
   for (const Vec2 offset : {Vec2{0, 0}, Vec2{-4.5f, 2}, Vec2{4.5f, -2.5f}, Vec2{-1.5f, 0}}) {
