@@ -42,9 +42,11 @@ TEST_F(MapObjects, FixedThingsStandOnTheGroundTheyAreMeantFor) {
   const auto isSea = [&](Vec2 place) { return land.coast.At(place) < -0.5f; };
   const auto isRiver = [&](Vec2 place) { return land.riverBed.At(place) > 0; };
   const std::pair<const char*, std::function<bool(Vec2)>> groups[] = {
-      {"_OceanLocation", isSea},   {"_DeapSeaLocation", isSea},  {"seaRocks", isSea},
-      {"_RiverLocation", isRiver}, {"_RiverLocation2", isRiver}, {"_ValleyLocation", isOpen},
-      {"_HilltopLocation", isOpen}, {"_IceMountainLocation", isOpen}, {"_MoaiLocation", isOpen}, {"peaks", isOpen}};
+      {"_OceanLocation", isSea},    {"_DeapSeaLocation", isSea},
+      {"seaRocks", isSea},          {"_RiverLocation", isRiver},
+      {"_RiverLocation2", isRiver}, {"_ValleyLocation", isOpen},
+      {"_HilltopLocation", isOpen}, {"_IceMountainLocation", isOpen},
+      {"_MoaiLocation", isOpen},    {"peaks", isOpen}};
   for (const auto& [group, suits] : groups) {
     for (const SceneObject* thing : Named(group).Children()) {
       EXPECT_TRUE(suits(thing->Position())) << group << ' ' << thing->Position().x << ' ' << thing->Position().y;

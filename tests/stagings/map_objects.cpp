@@ -27,7 +27,8 @@ void Decorate() {
     const int slot = isWornOut ? i - kSound - kColumns : i;
     const float y = 8.5f + 1.6f * std::floor(static_cast<float>(slot) / kColumns);
     const auto key = std::make_shared<CustomVector3>(8.6f + 1.5f * static_cast<float>(i % kColumns), y, y);
-    Player::Data().Decorations[key] = {kFirstDecoration + i % kSound, *key, {}, Now() - std::chrono::days{1}, isWornOut};
+    Player::Data().Decorations[key] = {
+        kFirstDecoration + i % kSound, *key, {}, Now() - std::chrono::days{1}, isWornOut};
   }
 }
 
@@ -80,12 +81,14 @@ Staging Hint(std::string name, int species, std::vector<Area> areas = {}) {
     });
     SpecialMonsterHintManager& hints = *SpecialMonsterHintManager::Instance();
     TileList hinted;
-    game.RunUntil([&] {
-      hints.UpdateHintView();
-      hinted = Player::Instance()->TilesWhere(
-          [&](const TileGround& tile) { return hints.IsSpecialMonsterViewExist(tile, species); });
-      return !hinted.empty();
-    }, 3);
+    game.RunUntil(
+        [&] {
+          hints.UpdateHintView();
+          hinted = Player::Instance()->TilesWhere(
+              [&](const TileGround& tile) { return hints.IsSpecialMonsterViewExist(tile, species); });
+          return !hinted.empty();
+        },
+        3);
     Show(game, hints.Object().Children().back()->Position(), 3.5f);
   };
   return {"map-hint-" + name, stage, true};

@@ -61,7 +61,7 @@ struct EventData {
   int Coordinate_y = 0;
   // A hotel's waiting diamonds, the species to hunt or adopt, or the store's row.
   int Parameter = 0;
-  bool hasReward = false;  // the ape has been announced, or the hunter still has his present
+  bool hasReward = false;               // the ape has been announced, or the hunter still has his present
   std::vector<bool> EventShopProducts;  // which of the store's goods are sold
 };
 

@@ -6,10 +6,10 @@
 #include "engine/templates/template_binder.h"
 #include "engine/world/camera.h"
 #include "events/visitors/ambient_sound.h"
-#include "map/audio/audio_manager.h"
-#include "map/cloud/cloud_manager.h"
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
+#include "map/audio/audio_manager.h"
+#include "map/cloud/cloud_manager.h"
 
 namespace pallidora {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/canvas.h"
 #include "events/visitors/event_view_manager.h"
-#include "map/map_tools.h"
 #include "foundation/item_ids.h"
+#include "map/map_tools.h"
 #include "ui/framework/ui_manager.h"
 
 namespace pallidora {
@@ -31,7 +31,8 @@ class HotelView final : public Component {
     if (GameController::Instance()->CurrentControlState() == ControlState::ECS_ControlMeteor) {
       CallDownMeteor();
     } else {
-      UI().PlayCoinEffect(Canvas::FromWorld(DiamondIcon->Position()), Player::Instance()->_EventManager.GetHotelDiamond());
+      UI().PlayCoinEffect(Canvas::FromWorld(DiamondIcon->Position()),
+                          Player::Instance()->_EventManager.GetHotelDiamond());
     }
   }
 

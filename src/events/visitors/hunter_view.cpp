@@ -24,7 +24,8 @@ class HunterView final : public Component {
       if (std::exchange(hunt->hasReward, false)) ItemBagManager::Instance()->UpdateBag(Item::Ghost, 1);
     });
     UI().GetUIController<TextPopUp>(UITAG::TextPopUp)
-        .show(Localize(Text::HunterCampGift), take, {}, /*autoClose=*/true, /*OneOption=*/true, /*backgroundClose=*/false);
+        .show(Localize(Text::HunterCampGift), take, {}, /*autoClose=*/true, /*OneOption=*/true,
+              /*backgroundClose=*/false);
   }
 };
 

@@ -2,10 +2,10 @@
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
 #include "events/visitors/event_view_manager.h"
+#include "foundation/item_ids.h"
 #include "map/audio/audio_manager.h"
 #include "map/camera/move_camera.h"
 #include "map/map_tools.h"
-#include "foundation/item_ids.h"
 #include "ui/framework/ui_manager.h"
 
 namespace pallidora {
@@ -70,7 +70,8 @@ Sequence EventViewManager::StrikeWithMeteor(TileGround* tile) {
 
 std::vector<Handle<SceneObject>> EventViewManager::LightFires(const TileGround& struck) {
   std::vector<Handle<SceneObject>> fires;
-  for (const TileGround* tile : Player::Instance()->GetTileAreaByCoordinate(struck._CoorX, struck._CoorY, EventManager::kMeteorReach)) {
+  for (const TileGround* tile :
+       Player::Instance()->GetTileAreaByCoordinate(struck._CoorX, struck._CoorY, EventManager::kMeteorReach)) {
     int firesOnTile = 0;
     do {
       const Vec2 scatter{Random::Range(-kFireScatter, kFireScatter), Random::Range(-kFireScatter, kFireScatter)};
@@ -110,6 +111,8 @@ Sequence EventViewManager::LetPoisonWork(TileGround* tile, MonsterRef creature) 
 
 void EventViewManager::onPerformDNAStoreEffect(const SceneObject& target) { Place(_DNAStorePrefab, target.Position()); }
 
-void EventViewManager::onPerformDNARecoverEffect(const SceneObject& target) { Place(_DNARecoverPrefab, target.Position()); }
+void EventViewManager::onPerformDNARecoverEffect(const SceneObject& target) {
+  Place(_DNARecoverPrefab, target.Position());
+}
 
 }  // namespace pallidora

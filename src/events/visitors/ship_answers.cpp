@@ -2,14 +2,14 @@
 #include "engine/animation/animator.h"
 #include "engine/widgets/canvas.h"
 #include "events/visitors/event_view_manager.h"
-#include "map/audio/audio_manager.h"
-#include "map/camera/move_camera.h"
-#include "services/ads/ad_manager.h"
 #include "foundation/global_define.h"
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
+#include "map/audio/audio_manager.h"
+#include "map/camera/move_camera.h"
 #include "platform/analytics.h"
 #include "platform/platform.h"
+#include "services/ads/ad_manager.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
 
@@ -72,7 +72,8 @@ void EventViewManager::OnConfirmMonsterAdopt() {
 }
 
 void EventViewManager::OnConfirmMonsterHunter() {
-  const bool camps = Visitors().isMonsterHunterReady() && WatchArrival(Visitors().AddMonsterHunterEvent(), kCampViewSize);
+  const bool camps =
+      Visitors().isMonsterHunterReady() && WatchArrival(Visitors().AddMonsterHunterEvent(), kCampViewSize);
   if (!camps) ShowMessage(Localize(Text::ShipHasNothing));
   SendShipAway();
 }

@@ -59,9 +59,9 @@ TEST_F(SettingsTest, FeedbackCarriesTheSave) {
   game.Tap("CreditTab");
   game.Tap("report");
   EXPECT_THAT(game.platform.urlOpener.urls,
-              testing::ElementsAre(testing::AllOf(
-                  testing::StartsWith("mailto:feedback@example.org?subject=Feedback&body="),
-                  testing::EndsWith(PercentEncode(game.platform.preferences.GetString("Save"))))));
+              testing::ElementsAre(
+                  testing::AllOf(testing::StartsWith("mailto:feedback@example.org?subject=Feedback&body="),
+                                 testing::EndsWith(PercentEncode(game.platform.preferences.GetString("Save"))))));
 }
 
 TEST_F(SettingsTest, InformationReturnsToTheSettingsAndOnlyAQuickCloseIsASkip) {

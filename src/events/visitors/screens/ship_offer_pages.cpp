@@ -37,12 +37,9 @@ constexpr Landscape kTourLandscapes[] = {
 };
 
 constexpr Landscape kGardenerLandscapes[] = {
-    {EGT_Oasis_1, EGT_Oasis_4, "oasis"},
-    {EGT_SacredForest_1, EGT_SacredForest7_4, "sacred_forest"},
-    {EGT_Savanna_1, EGT_Savanna7_4, "savanna"},
-    {EGT_Swamp_1, EGT_Swamp_4, "swamp"},
-    {EGT_Volcanic_1, EGT_Volcanic_4, "volcanic"},
-    {EGT_SnowField_1, EGT_SnowField_4, "snow_field"},
+    {EGT_Oasis_1, EGT_Oasis_4, "oasis"},          {EGT_SacredForest_1, EGT_SacredForest7_4, "sacred_forest"},
+    {EGT_Savanna_1, EGT_Savanna7_4, "savanna"},   {EGT_Swamp_1, EGT_Swamp_4, "swamp"},
+    {EGT_Volcanic_1, EGT_Volcanic_4, "volcanic"}, {EGT_SnowField_1, EGT_SnowField_4, "snow_field"},
 };
 
 constexpr std::pair<TourGroupDestination, int> kTourPitches[] = {
@@ -61,7 +58,9 @@ const Landscape* FindLandscape(std::span<const Landscape> landscapes, GroundType
   return nullptr;
 }
 
-SpriteRef PictureOf(const Landscape& landscape) { return SpriteLibrary::Current().Find("pictures/landscapes/" + std::string(landscape.name)); }
+SpriteRef PictureOf(const Landscape& landscape) {
+  return SpriteLibrary::Current().Find("pictures/landscapes/" + std::string(landscape.name));
+}
 
 int TourPitch(const EventData* offer) {
   for (const auto& [destination, pitch] : kTourPitches) {
@@ -94,7 +93,8 @@ void UIShipEventLayout::SetPage(ShipEventType type) {
     case ShipEventType::MonsterHunter: {
       // A hunter who has found nothing worth his while is after no creature in particular.
       const bool hasPrey = offer && offer->Parameter > 0;
-      HunterTargetImage->SetSprite(hasPrey ? ImageLoader::LoadAnimalIconImage(offer->Parameter) : SpriteLibrary::Current().Find("icons/paw"));
+      HunterTargetImage->SetSprite(hasPrey ? ImageLoader::LoadAnimalIconImage(offer->Parameter)
+                                           : SpriteLibrary::Current().Find("icons/paw"));
       return ShowPage(*MonsterHunterLayout, Text::HunterTitle, Localize(Text::HunterOffer));
     }
     case ShipEventType::MonsterAdopt:

@@ -5,12 +5,12 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/label.h"
 #include "events/visitors/event_view_manager.h"
+#include "foundation/text/localize.h"
+#include "foundation/text/text_ids.h"
 #include "map/audio/audio_manager.h"
 #include "map/camera/move_camera.h"
 #include "map/map_tools.h"
 #include "map/tiles/world_map_grid.h"
-#include "foundation/text/localize.h"
-#include "foundation/text/text_ids.h"
 #include "ui/framework/text_pop_up.h"
 
 namespace pallidora {
@@ -127,7 +127,8 @@ void UIShipEventLayout::BuyHotelBack() {
   for (TileGround* tile : player.GetAllTileGround()) tile->RemoveEffect(TileGroundEffectType::Hotel);
   const EventRef hotel = player._EventManager.GetEventData(IslandEventType::Hotel);
   hotel->_Expired = true;
-  if (const TileGround* tile = hotel->Tile()) MoveCamera::Instance()->CameraFocus(tile->Object(), kHotelViewSize, kFocusSeconds);
+  if (const TileGround* tile = hotel->Tile())
+    MoveCamera::Instance()->CameraFocus(tile->Object(), kHotelViewSize, kFocusSeconds);
   player._EventManager.ResetOnAnswer();
   EventViewManager::Instance()->SetViewDirty();
   ShowMessage(Localize(Text::PurchaseComplete));

@@ -13,7 +13,8 @@ namespace pallidora {
 namespace {
 
 constexpr Vec2 kButtonsBelowTarget{0, 100};
-constexpr ItemFunctionType kListedTypes[] = {ItemFunctionType::Decoration, ItemFunctionType::XmasDecoration, ItemFunctionType::RevivableDecoration};
+constexpr ItemFunctionType kListedTypes[] = {ItemFunctionType::Decoration, ItemFunctionType::XmasDecoration,
+                                             ItemFunctionType::RevivableDecoration};
 
 DecorationViewManager& Decorations() { return *DecorationViewManager::Instance(); }
 
@@ -32,7 +33,9 @@ void UIDecorationPanel::Bind(TemplateBinder& bind) {
   bind.Action("OnClickClose", &UIDecorationPanel::OnClickClose);
 }
 
-void UIDecorationPanel::OnCreate() { Decorations().ButtonStateChanged.Connect(this, &UIDecorationPanel::SetButtonState); }
+void UIDecorationPanel::OnCreate() {
+  Decorations().ButtonStateChanged.Connect(this, &UIDecorationPanel::SetButtonState);
+}
 
 bool UIDecorationPanel::OpenUI() {
   DecorationListGrid->DestroyChildren();
@@ -60,7 +63,9 @@ void UIDecorationPanel::SetButtonState(bool isOpen, SceneObject* target) {
   ButtonGroup->Object().SetActive(isOpen);
 }
 
-Vec2 UIDecorationPanel::TranslateWorldToView(Vec3 worldPos) { return Canvas::FromWorld(worldPos) - Canvas::Area().Center(); }
+Vec2 UIDecorationPanel::TranslateWorldToView(Vec3 worldPos) {
+  return Canvas::FromWorld(worldPos) - Canvas::Area().Center();
+}
 
 // The buttons stay within reach wherever the decoration is.
 void UIDecorationPanel::LateUpdate() {

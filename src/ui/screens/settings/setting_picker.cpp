@@ -80,10 +80,11 @@ void LanguageSelect::Init() {
 
 void GraphicLevelSelect::Init() {
   for (const GraphicLevel level : {GraphicLevel::Low, GraphicLevel::Medium, GraphicLevel::High}) {
-    AddItem(GraphicLevelName(level), level == Player::Data().graphicLevel, {this, [level] {
-      Player::Data().graphicLevel = level;
-      Player::Instance()->RepainTileviewBySetting();
-    }});
+    AddItem(GraphicLevelName(level), level == Player::Data().graphicLevel,
+            {this, [level] {
+               Player::Data().graphicLevel = level;
+               Player::Instance()->RepainTileviewBySetting();
+             }});
   }
 }
 

@@ -182,7 +182,8 @@ void UISetting::OnClickTermOfUse() { OpenUrl(Links().termsOfUseUrl); }
 void UISetting::OnClickPolicy() { OpenUrl(Links().privacyPolicyUrl); }
 
 void UISetting::OnClickReport() {
-  OpenUrl(fmt::format("mailto:{}?subject=Feedback&body={}", Links().feedbackMailAddress, PercentEncode(FeedbackBody())));
+  OpenUrl(
+      fmt::format("mailto:{}?subject=Feedback&body={}", Links().feedbackMailAddress, PercentEncode(FeedbackBody())));
 }
 
 bool UICredits::CloseUI() {
