@@ -33,6 +33,15 @@ class EngagementTest : public GameTest {
   }
 };
 
+TEST_F(EngagementTest, TheEnergyPopupReportsOnlyItsConfirmation) {
+  for (const char* button : {"EnergyRewardsPopup/close", "EnergyRewardsPopup/confirm"}) {
+    UI().Open(UITAG::EnergyRewardsPopup);
+    game.Tap(button);
+    EXPECT_FALSE(game.IsShown("EnergyRewardsPopup"));
+  }
+  EXPECT_EQ(game.platform.analytics.Count(AnalyticsEvent::RewardedAdClick("Energy rewards")), 1);
+}
+
 TEST_F(EngagementTest, LeavingSchedulesWhatIsWorthComingBackFor) {
   Player& player = *Player::Instance();
   PlayerData& data = Player::Data();

@@ -82,6 +82,11 @@ const Stagings kStagings{
        StartStaged(game);
        UI().Open(UITAG::Ending);
      }},
+    {"EnergyRewardsPopup",
+     [](GameHarness& game) {
+       StartStaged(game);
+       UI().Open(UITAG::EnergyRewardsPopup);
+     }},
     {"Rating",
      [](GameHarness& game) {
        StartStaged(game);

@@ -10,6 +10,7 @@
 #include "ui/screens/daily_rewards/login_calendar.h"
 #include "ui/screens/recycling/decomposition_panel.h"
 #include "ui/screens/recycling/recipes.h"
+#include "ui/screens/recycling/ui_combine_panel.h"
 
 namespace pallidora {
 namespace {
@@ -141,6 +142,18 @@ TEST_F(Chores, CraftingTakesTheMaterialsAndKeepsTheBook) {
   EXPECT_EQ(Held(Item::Snowman), 1);
   EXPECT_EQ(Held(Item::Carrot), 0);
   EXPECT_EQ(Held(Item::SnowmanManual), 1);
+}
+
+TEST_F(Chores, TheSingleRecipeScreenCraftsItsProduct) {
+  game.StartPlaying([] {
+    for (const auto [id, quantity] : RecipeOfBook(Item::SnowmanManual).CombinationList)
+      Player::Data().ItemBag[id] = quantity;
+    Player::Data().ItemBag[Item::SnowmanManual] = 1;
+  });
+  UI().Open<UICombinePanel>(UITAG::UICombination).UpdateUI(Item::SnowmanManual);
+  game.Tap("craft");
+  EXPECT_EQ(Held(Item::Snowman), 1);
+  EXPECT_EQ(Held(Item::Carrot), 0);
 }
 
 }  // namespace
