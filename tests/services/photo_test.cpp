@@ -100,6 +100,44 @@ TEST_F(PhotoTest, ClosingStoresTheLastShotOnceAndUnderWhoeverIsInIt) {
   EXPECT_EQ(FirstFreePhotoNumber(kHedgehog), 1);
 }
 
+TEST_F(PhotoTest, APhotoOnScreenOutlivesAQuitAndAKillInTheBackgroundAndIsStoredOnce) {
+  struct Ending {
+    const char* name;
+    std::function<void(GameHarness&)> end;
+  };
+  for (const Ending& ending : {Ending{"quit", [](GameHarness& game) { game.Restart(); }},
+                               {"killed in the background", [](GameHarness& game) {
+                                  game.Frame({.inBackground = true});
+                                  game.Restart();  // no save is made on the way out of the background
+                                }}}) {
+    SCOPED_TRACE(ending.name);
+    const std::size_t before = Hedgehog().fileList.size();
+    UI().Open(UITAG::CameraLayout);
+    AimAt(kHedgehog);
+    Shoot();
+    ending.end(game);
+    EXPECT_EQ(Hedgehog().fileList.size(), before + 1);
+    EXPECT_EQ(Hedgehog().coverIndex, FirstFreePhotoNumber(kHedgehog) - 1);
+    EXPECT_TRUE(ReadPhoto(PhotoFile(kHedgehog, Hedgehog().coverIndex)).has_value());
+  }
+
+  UI().Open(UITAG::CameraLayout);
+  Shoot();
+  game.Minimise(std::chrono::minutes(5));
+  EXPECT_TRUE(ReadPhoto(LoosePhotoFile()).has_value()) << "a photo of nobody is kept too";
+  std::filesystem::remove(LoosePhotoFile());
+  game.Tap("closeButton");
+  EXPECT_FALSE(std::filesystem::exists(LoosePhotoFile())) << "closing stored it again";
+
+  UI().Open(UITAG::CameraLayout);
+  AimAt(kHedgehog);
+  Shoot();
+  game.Minimise(std::chrono::minutes(5));
+  game.Tap("closeButton");
+  EXPECT_EQ(FirstFreePhotoNumber(kHedgehog), 3);
+  EXPECT_THAT(Hedgehog().fileList, ElementsAre("0", "1", "2"));
+}
+
 TEST_F(PhotoTest, WhatWasNotWrittenIsNeitherListedNorShared) {
   AddPhotos({kRedPixel});
   for (const auto& file : {PhotoFolder() / "shareTemp.png", LoosePhotoFile()}) {

@@ -68,6 +68,7 @@ void UICameraLayoutControllr::Bind(TemplateBinder& bind) {
 bool UICameraLayoutControllr::OpenUI() {
   _StayTimer = autoSnapTimer = 0;
   currentImageByte.clear();
+  isKept = isMissionCounted = false;
   CameraTarget = nullptr;
   _selfMonsterData = photographed = nullptr;
   BasicUIController::OpenUI();
@@ -77,12 +78,15 @@ bool UICameraLayoutControllr::OpenUI() {
 }
 
 bool UICameraLayoutControllr::CloseUI() {
-  if (IsShown() && !currentImageByte.empty()) {
-    SaveImage();
-    Player::Instance()->UpdateMissionProgress(MissionType::SnapShot);
-  }
+  KeepPhoto();
   MoveCamera::Instance()->CancelFocus();
   return BasicUIController::CloseUI();
+}
+
+void UICameraLayoutControllr::KeepPhoto() {
+  if (!IsShown() || currentImageByte.empty() || std::exchange(isKept, true)) return;
+  SaveImage();
+  if (!std::exchange(isMissionCounted, true)) Player::Instance()->UpdateMissionProgress(MissionType::SnapShot);
 }
 
 Sequence UICameraLayoutControllr::FadeIn() {
@@ -156,6 +160,7 @@ void UICameraLayoutControllr::Capture() {
   const glm::ivec2 corner{(Display::Current().size - size) / 2.f}, pixels{size};
   const Bitmap square = CaptureWithoutEffects().Cropped(corner.x, corner.y, pixels.x, pixels.y);
   currentImageByte = square.EncodeJpeg();
+  isKept = false;
   // The card shows what will be stored.
   currentSprite = SpriteLibrary::FromBitmap(Bitmap::Decode(currentImageByte).value_or(square));
   photographed = _selfMonsterData;

@@ -16,6 +16,9 @@ class UICameraLayoutControllr final : public BasicUIController {
  public:
   bool OpenUI() override;
   bool CloseUI() override;
+  // Stores the photo on screen now, as the game may end before the mode closes; closing then stores it no more.
+  // A shot taken after this is a photo of its own.
+  void KeepPhoto();
 
   // Has the camera follow a creature's view; with `availableOffset` the player may pan off it.
   void SetTarget(SceneObject* target, MonsterRef targetData, bool availableOffset);
@@ -50,6 +53,9 @@ class UICameraLayoutControllr final : public BasicUIController {
   void onClickShareInstagram();
 
   std::vector<std::uint8_t> currentImageByte;  // JPEG
+  bool isKept = false;
+  // The mission counts one visit to photo mode, however many photos it leaves.
+  bool isMissionCounted = false;
   SpriteRef currentSprite;
   // Who is in the photo. The camera may have lost it, or found another, by the time the photo is stored.
   MonsterRef photographed;
