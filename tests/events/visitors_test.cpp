@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
+#include "engine/world/camera.h"
 #include "events/visitors/event_view_manager.h"
 #include "events/visitors/screens/ui_ship_event_layout.h"
 #include "foundation/item_ids.h"
@@ -13,6 +14,7 @@
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
 #include "map/creatures/monster_view.h"
+#include "map/creatures/monster_view_manager.h"
 #include "map/map_tools.h"
 #include "map/missions/mission_view_manager.h"
 #include "map/tiles/world_map_grid.h"
@@ -183,6 +185,40 @@ TEST_F(VisitorsTest, ARefusedShipLeavesButOneThatGetsNoAnswerWaits) {
   }
   EXPECT_THAT(Visitors()._EventDataList, testing::IsEmpty());
   EXPECT_EQ(player().CountMonsters(), 0);
+}
+
+TEST_F(VisitorsTest, AnAdoptedCreatureMovesOntoTheRichestGroundItCanLiveOn) {
+  Start([] {
+    LushPlanet();
+    Player::Data().isAnimalOn = true;
+    Moor(ShipEventType::MonsterAdopt);
+  });
+  const int species = Visitors()._EventDataCache->Parameter;
+  const MonsterTableData& row = Tables().GetMonsterTableByID(species);
+  EXPECT_LE(row.Rank, 3);
+  int richest = 0;
+  for (const TileGround* tile : player().GetAllTileGround()) {
+    if (row.LivesAtHeight(tile->_Height)) richest = std::max(richest, tile->_TileGroundData._Food);
+  }
+  ASSERT_GT(richest, 0);
+
+  TapShip();
+  ASSERT_TRUE(game.IsShown("MonsterAdoptLayout"));
+  game.Tap("confirm");
+  Wait(2.5f);
+  const std::vector<MonsterRef> adopted = player().GetMonsterDataByID(species);
+  ASSERT_EQ(adopted.size(), 1u);
+  const TileGround& home = *adopted[0]->_Parent;
+  EXPECT_TRUE(row.LivesAtHeight(home._Height));
+  EXPECT_EQ(home._TileGroundData._Food, richest);
+  EXPECT_TRUE(MonsterViewManager::Instance()->isMonsterViewExist(adopted[0]));
+  EXPECT_LT(glm::distance(Vec2{Camera::Main().Position()}, Vec2{home.Object().Position()}), 0.5f);
+  EXPECT_EQ(player().IllustrationOf(species).GetCompositeState(), MonsterState::Appear);
+  EXPECT_THAT(Visitors()._EventDataList, testing::IsEmpty());
+  EXPECT_FALSE(IsShipMoored());
+
+  game.Restart();
+  EXPECT_EQ(player().GetMonsterCount(species), 1);
 }
 
 TEST_F(VisitorsTest, AConchCallsTouristsWhoPayStayTheDayAndLeaveAMess) {
