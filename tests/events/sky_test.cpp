@@ -85,6 +85,28 @@ TEST_F(SkyTest, ACaughtMeteorScoresAndCountsAgainstTheDay) {
   EXPECT_EQ(Record().MeteorCollectTimes, 5);
 }
 
+TEST_F(SkyTest, InItsWindowAMeteorFallsEveryFifteenSecondsUntilTheDaysFiveAreCaught) {
+  game.StartPlaying();
+  const auto meteors = [] { return InScene<FallingObject>() != nullptr; };
+  game.RunFor(40, 0.25f);
+  EXPECT_FALSE(meteors()) << "the shipped window has opened";
+
+  InScene<ShootingMeteorController>()->isWindowOpen = [] { return true; };
+  game.RunFor(14.5f, 0.25f);
+  EXPECT_FALSE(meteors());
+  game.RunFor(1, 0.25f);
+  EXPECT_TRUE(meteors());
+  for (int catches = 0; catches < 5; ++catches) CatchFalling();
+  EXPECT_EQ(Record().GetCollectCount(CollectEvent::MeteorEvent), 5);
+  EXPECT_EQ(Record().MeteorCollectTimes, 0);
+  game.RunFor(40, 0.25f);
+  EXPECT_FALSE(meteors());
+
+  game.clock.Advance(24h);
+  game.RunFor(15.5f, 0.25f);
+  EXPECT_TRUE(meteors());
+}
+
 // The controller must be made during Pride, and the stars have other dates.
 TEST_F(SkyTest, StarsFallUntilTheDaysOneIsCaught) {
   game.clock.Set(MakeDateTime(2021, 10, 25, 12));

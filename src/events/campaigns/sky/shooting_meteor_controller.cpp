@@ -37,7 +37,7 @@ void ShootingMeteorController::Update() {
   SeasonEventData& record = Player::Data().seasonEventData;
   if (!IsSameDayOfMonth(record.LastMeteorCollectTime, Now())) record.MeteorCollectTimes = kMeteorsPerDay;
   if (!GameController::Instance()->IsInGameplay()) return;
-  if (record.MeteorCollectTimes <= 0 || !GlobalDefine::IsDuringMeteorCampaign()) return;
+  if (record.MeteorCollectTimes <= 0 || !isWindowOpen()) return;
   timer += FrameTime();
   if (timer < kSecondsBetweenMeteors) return;
   timer = 0;

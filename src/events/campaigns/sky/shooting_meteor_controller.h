@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/templates/template.h"
+#include "foundation/global_define.h"
 
 namespace pallidora {
 
@@ -11,6 +12,9 @@ class ShootingMeteorController final : public Component {
   SceneObject& GenerateShootingMeteor();
 
   void Bind(TemplateBinder& bind) override;
+
+  // The dates on which meteors fall. The shipped window never opens, so a later campaign may bring its own.
+  bool (*isWindowOpen)() = &GlobalDefine::IsDuringMeteorCampaign;
 
  private:
   void Update() override;
