@@ -1,3 +1,6 @@
+#include "events/visitors/event_view_manager.h"
+#include "map/decorations/decoration_view_manager.h"
+#include "map/tiles/world_map_grid.h"
 #include "support/shop_test.h"
 #include "ui/framework/ui_page_view.h"
 #include "ui/screens/rewards/ui_gacha_page.h"
@@ -62,6 +65,89 @@ TEST_F(ItemBagTest, AnItemLeadsToItsScreenOrItsTool) {
     EXPECT_FALSE(UI().IsShown(UITAG::ItemBag));
     LeaveMapTool();
   }
+}
+
+TEST_F(ItemBagTest, StoredGenesBringTheCreatureBackOnlyWhereItCanLive) {
+  const MonsterTableData& hedgehog = Tables().GetMonsterTableByID(kHedgehog);
+  for (const int water : Meadow().GetWaterRankArray()) {
+    if (Meadow().Suits(hedgehog)) break;
+    Meadow().SetWater(water + 10);
+    Meadow().changeGround();
+  }
+  Meadow().FoodUpdate();
+  ASSERT_TRUE(Meadow().Suits(hedgehog));
+  ASSERT_GT(Meadow().GetRestFoodOnGround(), hedgehog.Food);
+  const int genes = ItemBagManager::TranslateCreatureToItem(kHedgehog, 0);
+  const auto effects = [](std::string_view name) {
+    return std::ranges::count(EventViewManager::Instance()->Object().Children(), name, &SceneObject::Name);
+  };
+  const MonsterView& donor = Spawn(kHedgehog, Tile(9, 5));
+  const MonsterRef donorRecord = donor._monsterData;
+  LetCreaturesSettle();
+  Give(Item::DnaBottle);
+  const int stored = Data().UsedDNAStore;
+
+  UseFromBag(Item::DnaBottle);
+  EXPECT_EQ(Mode(), ControlState::ECS_ControlStoreDNA);
+  EXPECT_FALSE(UI().IsShown(UITAG::ItemBag));
+  game.LookAt(PlaceOf(donor.Reaction()));
+  TapCreature(donor);
+  game.RunUntil([] { return UI().IsShown(UITAG::TextPopUp); }, 1);
+  game.Tap("yesButton");
+  EXPECT_EQ(InBag(genes), 1);
+  EXPECT_EQ(InBag(Item::DnaBottle), 0);
+  EXPECT_EQ(Data().UsedDNAStore, stored + 1);
+  EXPECT_EQ(Mode(), ControlState::ECS_None);
+  EXPECT_EQ(effects("DnaStore"), 1);
+
+  // The donor lives on: its genes are a copy. A tile that does not suit it takes no tap.
+  EXPECT_FALSE(donorRecord->isDead());
+  UseFromBag(genes);
+  ASSERT_EQ(Mode(), ControlState::ECS_RecoverAnimal);
+  EXPECT_TRUE(WorldMapGrid::Instance()->IsCellShown(Meadow()._AreaTag));
+  EXPECT_FALSE(WorldMapGrid::Instance()->IsCellShown(Tile(9, 5)._AreaTag));
+  TapTile(Tile(9, 5));
+  game.Settle();
+  EXPECT_FALSE(UI().IsShown(UITAG::TextPopUp));
+  EXPECT_EQ(Mode(), ControlState::ECS_RecoverAnimal);
+
+  TapTile(Meadow());
+  Answer(Localize(Text::AskRecover, Localize(Text::CreatureName(kHedgehog))));
+  game.RunFor(1);
+  EXPECT_TRUE(Meadow().HasMonster(kHedgehog));
+  EXPECT_EQ(InBag(genes), 0);
+  EXPECT_EQ(Mode(), ControlState::ECS_None);
+  EXPECT_EQ(effects("DnaRecover"), 1);
+  game.Restart();
+  EXPECT_EQ(Player::Instance()->GetMonsterCount(kHedgehog), 2);
+  EXPECT_EQ(InBag(genes), 0);
+}
+
+TEST_F(ItemBagTest, BackTakesUpADecorationBeingPlacedAndKeepsItsItem) {
+  constexpr int kBench = 301;
+  Give(kBench);
+  const SceneObject& views = DecorationViewManager::Instance()->Object();
+  const int shown = views.ChildCount();
+  UseFromBag(kBench);
+  Answer(Localize(Text::DecorationHint));
+  ASSERT_EQ(Mode(), ControlState::ECS_DecorationObject);
+  TapTile(Meadow());
+  game.Settle();
+  ASSERT_TRUE(UI().IsShown(UITAG::DecorationPanel));
+  EXPECT_EQ(views.ChildCount(), shown + 1);
+
+  game.PressBack();
+  game.Settle();
+  EXPECT_FALSE(UI().IsShown(UITAG::DecorationPanel));
+  EXPECT_EQ(views.ChildCount(), shown);
+  EXPECT_EQ(Mode(), ControlState::ECS_None);
+  EXPECT_TRUE(game.IsShown("menu"));
+  game.RunFor(3);  // for the grid to ripple away
+  EXPECT_FALSE(WorldMapGrid::Instance()->IsCellShown(Meadow()._AreaTag));
+  EXPECT_FALSE(game.platform.device.IsQuitRequested());
+  game.Restart();
+  EXPECT_THAT(Data().Decorations, testing::IsEmpty());
+  EXPECT_EQ(InBag(kBench), 1);
 }
 
 TEST_F(ItemBagTest, RewardsAreAnnouncedOneByOne) {
