@@ -87,7 +87,8 @@ bool ScreenStartupPresenter::CloseTopPanel() {
   if (UI().IsShown(UITAG::DecorationPanel)) DecorationViewManager::Instance()->OnCancleSetDecoration();
   UI().CloseIfShown(UITAG::DecorationPanel);
   UI().CloseIfShown(UITAG::GroundInfo);
-  return wasShown;
+  // With a map tool in hand, Back puts it down rather than quitting.
+  return wasShown || Hud::RainButton().PutToolAway();
 }
 
 }  // namespace pallidora

@@ -5,6 +5,7 @@
 #include "foundation/text/localize.h"
 #include "map/creatures/monster_view_manager.h"
 #include "map/decorations/decoration_view_manager.h"
+#include "map/map_tools.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_manager.h"
 #include "ui/screens/map_panels/ui_combine_select.h"
@@ -25,11 +26,33 @@ struct MapPanels : GameTest {
   }
 };
 
-TEST_F(MapPanels, BackClosesTheCardRatherThanTheGame) {
+TEST_F(MapPanels, BackClosesTheCardThenPutsTheToolDownAndOnlyThenQuits) {
   game.StartPlaying();
   ChooseMeadow({0, 0});
   game.PressBack();
   EXPECT_FALSE(game.IsShown("GroundInfo"));
+  EXPECT_TRUE(game.IsShown("RainStateCover"));
+
+  game.PressBack();
+  game.Settle();
+  EXPECT_EQ(GameController::Instance()->CurrentControlState(), ControlState::ECS_None);
+  EXPECT_FALSE(game.IsShown("RainStateCover"));
+  EXPECT_TRUE(game.IsShown("menu"));
+  EXPECT_FALSE(game.platform.device.IsQuitRequested());
+
+  game.PressBack();
+  EXPECT_TRUE(game.platform.device.IsQuitRequested());
+}
+
+TEST_F(MapPanels, BackPutsDownAToolTakenFromTheBag) {
+  game.StartPlaying([] { Player::Data().ItemBag = {{Item::Meteor, 1}}; });
+  EnterMapTool(ControlState::ECS_ControlMeteor);
+  game.Settle();
+  EXPECT_FALSE(game.IsShown("menu"));
+  game.PressBack();
+  game.Settle();
+  EXPECT_EQ(GameController::Instance()->CurrentControlState(), ControlState::ECS_None);
+  EXPECT_TRUE(game.IsShown("menu"));
   EXPECT_FALSE(game.platform.device.IsQuitRequested());
 }
 

@@ -65,6 +65,13 @@ void UIFunctionButton::onClickWatering() {
   if (tool != ECS_ControlRain) UI().HideHomeScreen(false, false, false);
 }
 
+bool UIFunctionButton::PutToolAway() {
+  if (GameController::Instance()->CurrentControlState() == ECS_None) return false;
+  if (!IsShown() || FunctionButtonAnimator->GetBool("Hide")) return false;
+  onClickWatering();
+  return true;
+}
+
 void UIFunctionButton::CloseWatering() {
   UI().CloseIfShown(UITAG::GroundInfo);
   ShowRainMode(false);

@@ -14,6 +14,9 @@ class UIFunctionButton final : public BasicUIController {
   // Takes away what a map tool shows. The mode is the caller's to change.
   void CloseWatering();
   void HideButton(bool isHide);
+  // What a tap on the button does with a map tool in hand, for the Back key. False when there is no tool to put down
+  // or the button is out of sight.
+  bool PutToolAway();
 
   void Bind(TemplateBinder& bind) override;
 
