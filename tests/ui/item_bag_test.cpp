@@ -150,6 +150,54 @@ TEST_F(ItemBagTest, BackTakesUpADecorationBeingPlacedAndKeepsItsItem) {
   EXPECT_EQ(InBag(kBench), 1);
 }
 
+// The first two days pay energy and diamonds, which never enter the bag; a crate is opened there.
+TEST_F(ItemBagTest, TheDailyGiftPaysCurrenciesAtOnceAndACrateOneOfItsOwnPrizes) {
+  using enum ItemFunctionType;
+  const auto gift = [](ItemFunctionType type) {
+    return *std::ranges::find_if(Tables()._DailyRewardsTable, [type](const DailyRewardsTableData& row) {
+      return Tables()._ItemTable.at(row.itemID).FunctionType == type;
+    });
+  };
+  const auto claim = [&](const DailyRewardsTableData& row) {
+    Data().LoginRewardsDays = row.id;
+    Data().IsGetLoginRewards = false;
+    game.Frame();
+    const SceneObject& box = *Scene::Current().Root().Find("DailyGift/gift");
+    const Vec2 point = box.FindInChildren<Collider>()->Bounds().Center();
+    game.LookAt(point, 3);
+    game.TapWorld(point);
+    game.Tap("claim");
+    game.Settle();
+  };
+  const DailyRewardsTableData energy = gift(Energy), diamonds = gift(Diamond), crate = gift(Gacha);
+  EXPECT_EQ(energy.id, 1);
+  EXPECT_EQ(diamonds.id, 2);
+  Data().SetEnergy(0);
+  claim(energy);
+  EXPECT_NEAR(Data().Energy(), energy.quantity, Player::Instance()->CurrentWindmill().EnergyPerTick);
+  const int coins = Data().GameCoin;
+  claim(diamonds);
+  EXPECT_EQ(Data().GameCoin, coins + diamonds.quantity);
+  EXPECT_EQ(InBag(energy.itemID) + InBag(diamonds.itemID), 0);
+
+  claim(crate);
+  ASSERT_EQ(InBag(crate.itemID), crate.quantity);
+  const CountMap before = Data().ItemBag;
+  UseFromBag(crate.itemID);
+  EXPECT_EQ(InBag(crate.itemID), crate.quantity - 1);
+  std::vector<PlayerItem> gained;
+  for (const auto& [id, count] : Data().ItemBag) {
+    if (const int rise = count - (before.contains(id) ? before.at(id) : 0); rise > 0) gained.push_back({id, rise});
+  }
+  std::vector<PlayerItem> prizes;
+  const int table = Tables()._ItemTable.at(crate.itemID).ProbabilityTableID;
+  for (const ItemProbability& entry : Tables()._ProbabilityTable.at(table).probabilityList)
+    prizes.push_back(entry.ItemData);
+  ASSERT_THAT(gained, testing::SizeIs(1));
+  EXPECT_THAT(prizes, testing::Contains(gained[0]));
+  EXPECT_TRUE(UI().IsShown(UITAG::RewardPopup));
+}
+
 TEST_F(ItemBagTest, RewardsAreAnnouncedOneByOne) {
   auto& popup = UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup);
   popup.Show(Item::Conch, 200, 3);
