@@ -2,7 +2,6 @@
 
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
-#include "core/startup/game_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/image.h"
@@ -24,17 +23,9 @@ const std::vector<PlayerItem>& MaterialsFor(int globe) {
   return Tables()._CombinationTable.at(Tables()._ItemTable.at(globe).CombinationTableID).CombinationList;
 }
 
-// On a globe that can still be cleaned: a tap opens the screen for its next step. Only on the free map, so that a
-// globe being arranged, photographed or lying under a panel keeps still.
+// The map's way into the screen, which is closed: it only hides itself.
 class GlobeEntry final : public Component {
- public:
-  void Bind(TemplateBinder& bind) override { bind.Action("OnClickGloble", &GlobeEntry::OnClickGloble); }
-
- private:
-  void OnClickGloble(int GlobeID) {
-    if (GameController::Instance()->CurrentControlState() != ControlState::ECS_None) return;
-    UI().GetUIController<UIGlobe>(UITAG::Globe).OpenUI(GlobeID);
-  }
+  void Start() override { Object().SetActive(false); }
 };
 
 }  // namespace
