@@ -9,6 +9,8 @@
 #include "events/campaigns/merge/ui_merge_event_panel.h"
 #include "events/campaigns/ui_globe.h"
 #include "foundation/item_ids.h"
+#include "foundation/text/localize.h"
+#include "foundation/text/text_ids.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -83,6 +85,22 @@ TEST_F(Campaigns, ATrackRewardIsPaidOnceAndMissingPointsCanBeBought) {
   EXPECT_EQ(first.MissingPoints(), 0);
   EXPECT_EQ(Player::Data().GameCoin, 10'000 - price);
   EXPECT_FALSE(first.Receive());
+}
+
+TEST_F(Campaigns, TheTrackCountsTheWholeDaysAndHoursLeft) {
+  using namespace std::chrono_literals;
+  game.clock.Set(MakeDateTime(2027, 2, 10, 12));
+  game.StartPlaying();
+  const DateTime end = GlobalDefine::GetEventEndTime(kWinterCollect);
+  for (const auto& [left, days, hours] :
+       {std::tuple<Duration, int, int>{53h, 2, 5}, {53h + 59min, 2, 5}, {23h + 59min, 0, 23}}) {
+    game.clock.Set(end - left);
+    UI().GetUIController<UICollectReward>(UITAG::CollectReward).OpenUI(kWinterCollect);
+    game.Settle();
+    EXPECT_EQ(game.TextOf("EventTime"), fmt::format("{}{} {} {} {}", Localize(Text::TimeLeftLabel), days,
+                                                    Localize(Text::Days), hours, Localize(Text::Hours)));
+    game.PressBack();
+  }
 }
 
 TEST_F(Campaigns, TheEventBoxKeepsItsFreeUnlockUntilAnOfferIsShown) {
