@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,7 @@ class FakePlatform : public Platform {
   const Settings& GetSettings() const override { return settings; }
   Device& GetDevice() override { return device; }
   Preferences& GetPreferences() override { return preferences; }
-  GameServices& GetGameServices() override { return gameServices; }
+  GameServices& GetGameServices() override { return otherGameServices ? *otherGameServices : gameServices; }
   DirectAdNetwork& GetDirectAds() override { return directAds; }
   MediationAdNetwork& GetMediationAds() override { return mediationAds; }
   ConsentForm& GetConsentForm() override { return consentForm; }
@@ -91,6 +92,7 @@ class FakePlatform : public Platform {
   Share& GetShare() override { return share; }
   UrlOpener& GetUrlOpener() override { return urlOpener; }
   void SetAdPresenter(AdPresenter* presenter) override { adPresenter = presenter; }
+  ResultQueue& Results() { return results; }
 
   // Forgets what the end of a process would take with it. Call it between two runs.
   void EndProcess() {
@@ -114,6 +116,9 @@ class FakePlatform : public Platform {
   FakeDevice device;
   FakePreferences preferences;
   FakeGameServices gameServices{results};
+  // Takes the place of `gameServices`, for a test of a real implementation on this fake device. It posts to
+  // `Results()`.
+  std::unique_ptr<GameServices> otherGameServices;
   FakeDirectAds directAds{results};
   FakeMediationAds mediationAds{results};
   FakeConsentForm consentForm{results};
