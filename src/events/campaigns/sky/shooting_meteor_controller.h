@@ -13,7 +13,7 @@ class ShootingMeteorController final : public Component {
 
   void Bind(TemplateBinder& bind) override;
 
-  // The dates on which meteors fall. The shipped window never opens, so a later campaign may bring its own.
+  // The dates on which meteors fall. The shipped window lies in the past, so the tests bring one of their own.
   bool (*isWindowOpen)() = &GlobalDefine::IsDuringMeteorCampaign;
 
  private:
