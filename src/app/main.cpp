@@ -3,10 +3,13 @@
 #include <random>
 
 #include "app/application.h"
+#include "core/player/player.h"
+#include "core/startup/game_controller.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/platform.h"
 
 namespace pallidora {
 namespace {
@@ -39,6 +42,28 @@ class SleepDetector {
   std::chrono::system_clock::time_point last = std::chrono::system_clock::now();
 };
 
+// PALLIDORA_SAVE_SECONDS asks for a save that often, on top of those that the rules ask for, and reports each one
+// once it is on the disk. The test that kills the game in the middle of saving watches those reports.
+class SaveRepeater {
+ public:
+  SaveRepeater() {
+    if (const char* text = std::getenv("PALLIDORA_SAVE_SECONDS")) interval = std::strtof(text, nullptr);
+  }
+
+  void Advance(float seconds) {
+    if (!(interval > 0) || !GameController::Instance()->IsInGameplay() || (waited += seconds) < interval) return;
+    waited = 0;
+    Player::Instance()->SaveRecord();
+    // The save flushes the store itself, so this one only retries a write that failed.
+    if (Platform::Current().GetPreferences().Flush())
+      LogInfo("Saved the planet of {}", Player::Data().GameTime.time_since_epoch().count());
+  }
+
+ private:
+  float interval = 0;
+  float waited = 0;
+};
+
 Display DisplayOf(const DesktopWindow& window) { return {window.DrawableSize(), window.SafeArea()}; }
 
 // The desktop wants the window's and the notifications' icons as files.
@@ -62,15 +87,18 @@ void Play() {
 
   FrameTimer timer;
   SleepDetector sleepDetector;
+  SaveRepeater saveRepeater;
   while (!platform.GetDevice().IsQuitRequested()) {
     InputFrame input = window.Poll();
     // A sleep counts as a stay in the background, so that the planet catches up on it.
     if (sleepDetector.HasSlept()) input.inBackground = true;
     if (input.quitRequested) break;
-    if (!game.Update(std::move(input), DisplayOf(window), std::min(timer.Lap(), kLongestFrameSeconds))) {
+    const float seconds = std::min(timer.Lap(), kLongestFrameSeconds);
+    if (!game.Update(std::move(input), DisplayOf(window), seconds)) {
       window.WaitInBackground();
       continue;
     }
+    saveRepeater.Advance(seconds);
     game.Draw();
     game.EndFrame();
     window.Swap();
