@@ -17,6 +17,7 @@
 #include "core/save/save_system.h"
 #include "engine/base/files.h"
 #include "platform/desktop/sqlite_preferences.h"
+#include "support/environment.h"
 #include "support/game_test.h"
 #include "support/planets.h"
 
@@ -33,11 +34,6 @@ constexpr std::string_view kSaveBegins = "##Save Record";
 constexpr std::string_view kSaveReport = "Saved the planet of ";
 // Long enough for a build with sanitizers on a busy machine to load the planet.
 constexpr Seconds kPatience{90};
-
-int FromEnvironment(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : fallback;
-}
 
 [[noreturn]] void ThrowErrno(const char* what) { throw std::system_error(errno, std::generic_category(), what); }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/roster.h"
 #include "engine/widgets/canvas.h"
 #include "foundation/enum_names.h"
+#include "support/environment.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_manager.h"
 
@@ -31,11 +32,6 @@ constexpr Scenario kScenarios[] = {
     {"RichAtPride", MakeDateTime(2021, 10, 23, 12), true},
     {"RichOnMothersDay", MakeDateTime(2021, 5, 9, 12), true},
 };
-
-int FromEnvironment(const char* name, int fallback) {
-  const char* text = std::getenv(name);
-  return text ? std::atoi(text) : fallback;
-}
 
 void MakeRich() {
   Player& player = *Player::Instance();

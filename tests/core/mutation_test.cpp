@@ -6,6 +6,7 @@
 #include "core/save/save_system.h"
 #include "engine/base/data_error.h"
 #include "save/save_fixtures.h"
+#include "support/environment.h"
 #include "support/planet_test.h"
 
 namespace pallidora {
@@ -17,11 +18,6 @@ class Mutation : public PlanetTest {
  protected:
   Mutation() { SetConsoleLogLevel(LogLevel::Off); }
   ~Mutation() override { SetConsoleLogLevel(LogLevel::Error); }
-
-  static int Rounds(const char* variable, int usual) {
-    const char* wanted = std::getenv(variable);
-    return wanted ? std::atoi(wanted) : usual;
-  }
 
   size_t Below(size_t limit) { return dice() % limit; }
   auto PickFrom(const auto& values) { return values[Below(std::size(values))]; }
@@ -117,7 +113,7 @@ class Mutation : public PlanetTest {
 TEST_F(Mutation, ADamagedSaveLoadsOrIsSetAside) {
   const std::string sound = FirstReleaseSave();
   std::map<std::string, int> outcomes;
-  for (int round = 0; round < Rounds("PALLIDORA_MUTATED_SAVES", 200); ++round) {
+  for (int round = 0; round < FromEnvironment("PALLIDORA_MUTATED_SAVES", 200); ++round) {
     SCOPED_TRACE(round);
     dice.seed(seed = round);
     clock.Set(kFirstDay);
@@ -143,7 +139,7 @@ TEST_F(Mutation, ADamagedTableLoadsOrIsRefusedByName) {
   content.Add("de_article", "Accusative,2,den,die,das,");
   const WorldContent sound = content;
   std::map<std::string, int> outcomes;
-  for (int round = 0; round < Rounds("PALLIDORA_MUTATED_TABLES", 200); ++round) {
+  for (int round = 0; round < FromEnvironment("PALLIDORA_MUTATED_TABLES", 200); ++round) {
     SCOPED_TRACE(round);
     dice.seed(seed = round);
     clock.Set(kFirstDay);

@@ -11,6 +11,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "platform/desktop/startup_error.h"
+#include "support/environment.h"
 #include "support/temporary_folder.h"
 
 namespace pallidora {
@@ -122,8 +123,7 @@ TEST_F(SqlitePreferencesTest, AFileThatCannotBeOpenedIsNotTakenForDamaged) {
 
 // PALLIDORA_KILLS sets the number of rounds.
 TEST_F(SqlitePreferencesTest, AKillWhileSavingLeavesOneWholeSaveAndLosesNoFinishedOne) {
-  const char* wanted = std::getenv("PALLIDORA_KILLS");
-  const int kills = wanted ? std::stoi(wanted) : 25;
+  const int kills = FromEnvironment("PALLIDORA_KILLS", 25);
   std::mt19937 random(1);
   int loaded = 0;
   for (int round = 0; round < kills; ++round) {
