@@ -24,6 +24,7 @@ void UIInformation::Bind(TemplateBinder& bind) {
   BasicUIController::Bind(bind);
   bind("pageview", pageview);
   bind.Action("OnClickClose", &UIInformation::OnClickClose);
+  bind.Action("OnClickStart", &UIInformation::OnClickStart);
 }
 
 bool UIInformation::OpenUI() {
@@ -52,6 +53,14 @@ bool UIInformation::CloseUI() {
   OnClickConfirmClose();
   UI().Open(UITAG::Setting);
   return true;
+}
+
+void UIInformation::OnClickStart() {
+  if (GameController::Instance()->IsInGameplay()) {
+    CloseUI();
+  } else {
+    OnClickConfirmClose();
+  }
 }
 
 void UIInformation::OnClickConfirmClose() {

@@ -19,6 +19,8 @@ class UIInformation final : public BasicUIController {
   void Update() override;
   void UpdateUI();
   void OnClickClose() { CloseUI(); }
+  // The last page's button: reaching it already answers the question that an early close asks.
+  void OnClickStart();
   void OnClickConfirmClose();
 
   Handle<UIPageView> pageview;
