@@ -117,6 +117,25 @@ TEST_F(MapPanels, TheListHidesTheVeryCreatureThatWasTapped) {
   EXPECT_TRUE(game.IsShown("rain"));
 }
 
+TEST_F(MapPanels, AnEntryOfACreatureThatHasGoneChangesNothing) {
+  game.StartPlaying([] { Player::Data().isAnimalOn = true; });
+  const MonsterRef stag = MonsterData::CreateWithID(1, &Meadow());
+  Meadow().AddMonster(stag);
+  stag->SetShowState(true);
+  MonsterViewManager::Instance()->CreateSearchResultViewByData(stag);
+  ChooseMeadow();
+  game.Tap("eye");
+  game.Settle();
+
+  Meadow().RemoveMonster(stag);
+  game.Frame();
+  ASSERT_FALSE(MonsterViewManager::Instance()->GetMonsterViewByMonsterData(stag));
+  game.Tap(game.Find("MonsterIconGrid")->Child(0));
+  EXPECT_TRUE(Player::Data().isAnimalOn);
+  EXPECT_TRUE(stag->_IsShow);
+  EXPECT_FALSE(MonsterViewManager::Instance()->GetMonsterViewByMonsterData(stag));
+}
+
 TEST_F(MapPanels, PlainDecorationsAreListedFirstAndOnlyTheLastOneChosenIsPutDown) {
   constexpr int kBench = 301, kLamp = 302, kFountain = 304, kSnowman = 321;
   game.StartPlaying([&] { Player::Data().ItemBag = {{kSnowman, 3}, {kLamp, 0}, {kBench, 1}, {kFountain, 2}}; });

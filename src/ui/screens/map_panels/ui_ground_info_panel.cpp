@@ -234,8 +234,9 @@ void UIGroundInfoPanel::OnClickMonsterEye() {
 }
 
 void UIGroundInfoPanel::OnClickMonsterIconComponent(const MonsterRef& data, Image& icon) {
-  // It may have died or been taken away since the list was made.
-  const bool shows = !ViewOf(data) && std::ranges::count(CreaturesOf(*tagetInfoTileGround), data) > 0;
+  // It may have died or been taken away since the list was made; then there is nothing to show or hide.
+  if (std::ranges::count(CreaturesOf(*tagetInfoTileGround), data) == 0) return;
+  const bool shows = !ViewOf(data);
   data->SetShowState(shows);
   icon.SetTint(shows ? kLit : kDimmed);
   if (shows) {
