@@ -70,6 +70,24 @@ TEST_F(Chores, ATicketEndsTheWaitForAMission) {
   EXPECT_EQ(Held(Item::AdSkip), 0);
 }
 
+TEST_F(Chores, TheWaitForAMissionWritesNoTimeOnceItIsOver) {
+  game.StartPlaying();
+  Player::Instance()->setPauseUpdate(true);
+  MissionData& missions = Player::Data().missionData;
+  missions.StoredMissionCount = 0;
+  missions.missionTicks = 0;
+  UI().Open(UITAG::Mission);
+  game.Frame();
+  EXPECT_EQ(game.TextOf("MissionTime"), "");
+
+  missions.missionTicks = 2;
+  game.Frame();
+  EXPECT_EQ(game.TextOf("MissionTime"), "00:03");
+  missions.missionTicks = 0;
+  game.Frame();
+  EXPECT_EQ(game.TextOf("MissionTime"), "00:03");
+}
+
 TEST_F(Chores, TheDailyGiftComesOnceADay) {
   game.StartPlaying();
   const DailyRewardsTableData& row =

@@ -69,7 +69,9 @@ class UIMissionLayout final : public BasicUIController {
   // After the mission view, which issues the next mission in its own update.
   void LateUpdate() override {
     if (Missions().missionType() == MissionType::None) {
-      MissionTime->SetText(CountdownText(static_cast<int>(Missions().GetNextMissionTime())));
+      // With no time left the next mission is on its way: the text stays as it is.
+      const int seconds = static_cast<int>(Missions().GetNextMissionTime());
+      if (seconds > 0) MissionTime->SetText(CountdownText(seconds));
     } else if (viewDirty) {
       UpdateMission();
     }
