@@ -4,6 +4,7 @@
 #include "engine/input/collider.h"
 #include "foundation/item_ids.h"
 #include "foundation/text/localize.h"
+#include "foundation/text/text_ids.h"
 #include "map/missions/mission_view_manager.h"
 #include "support/game_test.h"
 #include "ui/framework/ui_manager.h"
@@ -131,6 +132,28 @@ TEST_F(Chores, RecyclingPaysTheMaterialOrEnergyAndUsesTheAllowance) {
   EXPECT_GE(Player::Data().Energy(), energy + 10'000);
   EXPECT_EQ(Held(kTinCan), 1);
   EXPECT_EQ(RecyclingsLeft(), 0);
+}
+
+TEST_F(Chores, RecyclingAsksForAnItemThenAMaterialAndTheAnswerMustBeGiven) {
+  game.StartPlaying([] { Player::Data().ItemBag[kTinCan] = 1; });
+  UI().Open(UITAG::DecompositionPanel);
+  for (const auto& [choice, question] :
+       {std::pair{"", Text::RecycleChooseItem}, {"item201", Text::RecycleChooseMaterial}}) {
+    if (*choice) game.Tap(choice);
+    game.Tap("DecompositionLayout/recycle");
+    EXPECT_EQ(game.TextOf("TextPopUp/content"), Localize(question));
+    EXPECT_FALSE(game.IsShown("TextPopUp/noButton"));
+    game.TapScreen({5, 400});
+    EXPECT_TRUE(game.IsShown("TextPopUp"));
+    game.Tap("TextPopUp/yesButton");
+    EXPECT_FALSE(game.IsShown("TextPopUp"));
+    EXPECT_FALSE(game.IsShown("confirmPopup"));
+  }
+  game.Tap("Metal");
+  game.Tap("DecompositionLayout/recycle");
+  EXPECT_TRUE(game.IsShown("confirmPopup"));
+  EXPECT_EQ(Held(kTinCan), 1);
+  EXPECT_EQ(RecyclingsLeft(), 3);
 }
 
 TEST_F(Chores, RecyclingWhatTheBagNoLongerHoldsCostsNothing) {
