@@ -1,9 +1,14 @@
 #include "ui/framework/ui_manager.h"
 
+#include <set>
+
 #include "core/startup/game_controller.h"
 #include "engine/templates/template_library.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
+#include "foundation/tables/table_manager.h"
+#include "foundation/text/localize.h"
+#include "foundation/text/text_ids.h"
 #include "support/game_test.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_hint_label.h"
@@ -25,6 +30,38 @@ class PanelFramework : public GameTest {
 
   std::deque<TemplateNode> nodes;
 };
+
+// The screen that stands while the save loads.
+class LoadingScreen : public GameTest {};
+
+TEST_F(LoadingScreen, ShowsATipThenFadesOutInASecondAndGoesHalfASecondLater) {
+  constexpr float kFrame = 0.01f;
+  game.PrepareSave();
+  game.Launch();
+  game.RunUntil([] { return UI().isLoadingOpened(); });
+  std::set<std::string> tips;
+  for (int id = Text::FirstLoadingTip; Tables()._LocalizationTextTable.contains(id); ++id) {
+    tips.insert(TableManager::ReplaceEnter(Localize(id)));
+  }
+  ASSERT_THAT(tips, testing::SizeIs(testing::Gt(1)));
+  const Handle<SceneObject> screen = game.Find("loading");
+  const Handle<SceneObject> tip = game.Find("loading/tipsText");
+  EXPECT_THAT(tips, testing::Contains(game.TextOf("loading/tipsText")));
+
+  game.RunUntil([] { return GameController::Instance()->IsInGameplay(); });
+  // A twentieth of the alpha goes every twentieth of a second; the times lie between two steps.
+  float time = 0;
+  for (const auto& [until, alpha] : {std::pair{0.125f, 0.9f}, {0.525f, 0.5f}, {0.925f, 0.1f}}) {
+    game.RunFor(until - std::exchange(time, until), kFrame);
+    EXPECT_NEAR(tip->WorldAlpha(), alpha, 1e-4f) << until;
+    EXPECT_TRUE(UI().isLoadingOpened()) << until;
+  }
+  game.RunFor(0.1f, kFrame);
+  EXPECT_FALSE(UI().isLoadingOpened());
+  EXPECT_TRUE(screen);
+  game.RunFor(0.5f, kFrame);
+  EXPECT_FALSE(screen);
+}
 
 TEST_F(PanelFramework, BackClosesThePopupThenThePanelThenQuits) {
   UI().Open(UITAG::Weather);
