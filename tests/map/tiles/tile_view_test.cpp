@@ -19,6 +19,7 @@ using testing::UnorderedElementsAre;
 constexpr int kPlain = TileTag(9, 6);
 constexpr int kMountain = TileTag(9, 9);
 constexpr int kReef = TileTag(26, 5);
+constexpr int kPond = TileTag(12, 6);
 
 class TileViewTest : public GameTest {
  protected:
@@ -147,6 +148,101 @@ TEST_F(TileViewTest, TheToxicGlowFollowsTheToxicity) {
     Tile(kPlain).AddToxic(change);
     game.Frames(2);
     EXPECT_EQ(glows(), expected) << change;
+  }
+}
+
+// A stage that goes shrinks its sprites away, and a tap makes every third sprite sway, in steps of 0.02 s.
+TEST_F(TileViewTest, ALostStageShrinksAwayAndATapSwaysEveryThirdPlant) {
+  constexpr float kFrame = 0.01f;
+  // When each sprite first changed, and the scales it went through.
+  struct Seen {
+    float startsAt = -1;
+    std::vector<float> scales;
+  };
+  const auto watch = [&](const std::vector<SceneObject*>& sprites, float seconds) {
+    std::vector<Handle<SceneObject>> handles(sprites.begin(), sprites.end());
+    std::vector<Seen> seen(sprites.size());
+    for (float time = kFrame; time < seconds; time += kFrame) {
+      game.Frame({}, kFrame);
+      for (size_t k = 0; k < handles.size(); ++k) {
+        if (!handles[k]) continue;
+        const Vec2 scale = handles[k]->CurrentPose().scale;
+        std::vector<float>& scales = seen[k].scales;
+        if (scales.empty() ? scale == Vec2(1) : Vec2(scales.end()[-2], scales.back()) == scale) continue;
+        if (scales.empty()) seen[k].startsAt = time;
+        scales.insert(scales.end(), {scale.x, scale.y});
+      }
+    }
+    return seen;
+  };
+  const auto steps = [](Vec2 from, std::initializer_list<std::pair<int, Vec2>> stretches, Vec2 to) {
+    std::vector<float> scales;
+    for (const auto& [count, change] : stretches) {
+      for (int step = 0; step < count; ++step) {
+        from += change;
+        scales.insert(scales.end(), {from.x, from.y});
+      }
+    }
+    scales.insert(scales.end(), {to.x, to.y});
+    return scales;
+  };
+  using testing::FloatNear;
+  using testing::Pointwise;
+  // The lake there has five plants in it.
+  TileGround& pond = Tile(kPond);
+  Soak(pond, 8);
+  Wait(2.5f);
+  const GroundType lost = pond._DisplayGroundType;
+  ASSERT_EQ(lost, EGT_Lake);
+  const std::vector<SceneObject*> plants = TileView::Of(pond).ViewOf(lost)->Object().Children();
+  ASSERT_GE(plants.size(), 4u);
+
+  TileView::Of(pond).PlantWave();
+  const std::vector<Seen> swayed = watch(plants, 0.5f);
+  const std::vector<float> sway =
+      steps(Vec2(1), {{4, {-0.04f, 0.06f}}, {3, {0.04f, -0.06f}}, {3, {-0.02f, 0.03f}}, {2, {0.02f, -0.03f}}}, Vec2(1));
+  const auto first = std::ranges::find_if(swayed, [](const Seen& each) { return !each.scales.empty(); });
+  ASSERT_NE(first, swayed.end());
+  for (int k = 0; k < std::ssize(swayed); ++k) {
+    const bool sways = (k - (first - swayed.begin())) % 3 == 0;
+    EXPECT_EQ(!swayed[k].scales.empty(), sways) << k;
+    if (sways) {
+      EXPECT_THAT(swayed[k].scales, Pointwise(FloatNear(1e-4f), sway)) << k;
+    }
+  }
+
+  Soak(pond, 7);
+  const std::vector<Seen> shrunk = watch(plants, 0.95f);
+  const std::vector<float> shrink = steps(Vec2(1), {{6, Vec2(0.04f)}, {9, Vec2(-0.12f)}}, Vec2(0));
+  for (size_t k = 0; k < shrunk.size(); ++k) {
+    EXPECT_NEAR(shrunk[k].startsAt, 0.2f * static_cast<float>(k % 3 + 1), 2 * kFrame) << k;
+    EXPECT_THAT(shrunk[k].scales, Pointwise(FloatNear(1e-4f), shrink)) << k;
+  }
+  Wait(0.1f);
+  EXPECT_EQ(TileView::Of(pond).ViewOf(lost), nullptr);
+}
+
+// Peaks, volcanoes and the prehistoric lake stand still, whatever happens to their tile.
+TEST_F(TileViewTest, SnowFieldsVolcanoesAndThePrehistoricLakeNeverMove) {
+  for (const GroundType stage : {EGT_SnowField_1, EGT_SnowField_4, EGT_Volcanic_2, EGT_PrehistoryLake_3}) {
+    SCOPED_TRACE(GroundTypeName(stage));
+    SceneObject& object =
+        Template(fmt::format("TileGroundView/default_{}", GroundTypeName(stage))).Instantiate(Tile(kPlain).Object());
+    TileGroundView& view = object.Get<TileGroundView>();
+    view.E_ViewType = stage;
+    ASSERT_GT(object.ChildCount(), 0);
+    view.PlayGrowOut();
+    view.PlayWave();
+    bool moved = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      game.Frame({}, 0.02f);
+      for (const SceneObject* sprite : object.Children()) moved |= sprite->CurrentPose().scale != Vec2(1);
+    }
+    view.PlayGrowIn();
+    game.Frame({}, 0.02f);
+    for (const SceneObject* sprite : object.Children()) moved |= sprite->CurrentPose().scale != Vec2(1);
+    EXPECT_FALSE(moved);
+    object.Destroy();
   }
 }
 
