@@ -359,6 +359,26 @@ TEST_F(VisitorsTest, TheGoodShipPaysTripleFirstAndLeavesWhenItsHoldIsEmpty) {
   EXPECT_EQ(game.platform.analytics.Count(AnalyticsEvent::RewardedAdClick("Super Good Ship")), 1);
 }
 
+TEST_F(VisitorsTest, InTheNewYearTheGoodShipPaysARedEnvelopeAndLogsNothing) {
+  game.clock.Set(MakeDateTime(2022, 2, 1, 12));
+  Start([] {
+    Visitors()._GoodShipCapital = 2;
+    Give(Item::AdSkip, 1);
+  });
+  TapView("GoodShip");
+  EXPECT_EQ(game.TextOf("ShipEventLayout/Content"), Localize(Text::GoodShipNewYearOffer));
+  EXPECT_TRUE(game.IsShown("GoodShipRedEnvelopeGroup"));
+  EXPECT_FALSE(game.IsShown("GoodShipEnergyGroup"));
+  const float energy = Player::Data().Energy();
+  game.Tap("confirm");
+  EXPECT_EQ(Held(Item::RedEnvelope), 1);
+  EXPECT_EQ(Held(Item::AdSkip), 0);
+  EXPECT_EQ(Visitors()._GoodShipCapital, 1);
+  EXPECT_NEAR(Player::Data().Energy(), energy, player().CurrentWindmill().EnergyPerTick + 1);
+  EXPECT_THAT(game.platform.analytics.events,
+              testing::Not(testing::Contains(testing::Field(&AnalyticsEvent::name, "custom_rewardedad_click"))));
+}
+
 TEST_F(VisitorsTest, ATapOpensAScreenEvenWhileWateringButNotInPhotoMode) {
   Start();
   for (const auto& [view, panel] : {std::pair{"GoodShip", UITAG::ShipEventLayout},
