@@ -13,6 +13,7 @@
 #include "foundation/text/language_select.h"
 #include "foundation/text/localize.h"
 #include "foundation/text/text_ids.h"
+#include "map/cloud/cloud_manager.h"
 #include "map/creatures/monster_view.h"
 #include "map/creatures/monster_view_manager.h"
 #include "map/map_tools.h"
@@ -471,6 +472,64 @@ TEST_F(VisitorsTest, PoisonIsSpentOnlyOnACreatureThatIsStillThere) {
     EXPECT_EQ(Held(Item::Poison), diesFirst ? 1 : 0);
     EXPECT_EQ(Tile(10, 5)._TileGroundData._Toxic, diesFirst ? 0 : 1);
     EXPECT_EQ(CountViews("Poison"), 0);
+  }
+}
+
+// The sun is kept back until the island holds some water; then the cloud comes to say so, once.
+TEST_F(VisitorsTest, TheCloudAnnouncesTheSunOnceTheIslandHasPassedAHundredAndFiftyRanks) {
+  Start([] {
+    for (TileGround* tile : player().GetAllTileGround()) {
+      tile->SetWater(0);
+      tile->changeGround();
+    }
+    Player::Data().SunAvailable = false;
+  });
+  CloudManager& cloud = *CloudManager::Instance();
+  const std::string line = Localize(Text::CloudSunUnlocked);
+  const auto said = [&] { return game.IsShown("TalkDialog") ? game.TextOf("TalkDialogText") : std::string(); };
+  const auto rebuild = [&] {
+    EventViewManager::Instance()->SetViewDirty();
+    game.Frame();
+  };
+  // Raises the ranks of the island, one tile and one rank at a time, to that sum.
+  const auto soakTo = [](int total) {
+    int ranks = 0;
+    for (const TileGround* tile : player().GetAllTileGround()) ranks += tile->_CurrentWaterRank;
+    for (bool raised = true; ranks < total && raised;) {
+      raised = false;
+      for (TileGround* tile : player().GetAllTileGround()) {
+        if (ranks == total || tile->IsTopWaterRank()) continue;
+        const int before = tile->_CurrentWaterRank;
+        tile->SetWater(tile->GetWaterRankArray()[before] + 1);
+        tile->changeGround();
+        ranks += tile->_CurrentWaterRank - before;
+        raised = true;
+      }
+    }
+    return ranks;
+  };
+  cloud.EndTalk();
+
+  ASSERT_EQ(soakTo(150), 150);
+  rebuild();
+  EXPECT_FALSE(Player::Data().SunAvailable);
+  EXPECT_NE(said(), line);
+
+  const Vec2 camera = Camera::Main().Position();
+  ASSERT_EQ(soakTo(151), 151);
+  rebuild();
+  EXPECT_TRUE(Player::Data().SunAvailable);
+  EXPECT_EQ(said(), line);
+  game.RunFor(2.1f);
+  EXPECT_LT(glm::distance(Vec2{cloud.CloudObject->Object().Position()}, camera), 1);
+  EXPECT_EQ(said(), line);
+  game.RunFor(2);
+  EXPECT_NE(said(), line);
+
+  soakTo(200);
+  for (int round = 0; round < 5; ++round) {
+    rebuild();
+    EXPECT_NE(said(), line);
   }
 }
 
