@@ -1,12 +1,14 @@
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/input/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "engine/world/camera.h"
 #include "events/visitors/event_view_manager.h"
+#include "events/visitors/role.h"
 #include "events/visitors/screens/ui_ship_event_layout.h"
 #include "foundation/item_ids.h"
 #include "foundation/tables/table_manager.h"
@@ -531,6 +533,23 @@ TEST_F(VisitorsTest, TheCloudAnnouncesTheSunOnceTheIslandHasPassedAHundredAndFif
     rebuild();
     EXPECT_NE(said(), line);
   }
+}
+
+// A tourist with no centre to stroll about, as on a tile too cramped for it, stands still.
+TEST_F(VisitorsTest, ATouristWithoutACentreNeverLeavesItsPlace) {
+  Start();
+  const Vec2 place = Tile(10, 5).Object().Position();
+  SceneObject& idler = Template("Visitors/Tourists/Hiker").Instantiate(Views(), Vec3{place, place.y});
+  SceneObject& stroller = Template("Visitors/Tourists/Hiker").Instantiate(Views(), Vec3{place, place.y});
+  stroller.Get<Role>().SetAroundCenter(place);
+  bool strolled = false;
+  for (int frame = 0; frame < 600; ++frame) {
+    game.Frame({}, kCoarseFrame);
+    ASSERT_EQ(Vec2{idler.Position()}, place) << frame;
+    EXPECT_EQ(idler.FindInChildren<Animator>()->GetFloat("State"), 0) << frame;
+    strolled |= Vec2{stroller.Position()} != place;
+  }
+  EXPECT_TRUE(strolled);
 }
 
 TEST_F(VisitorsTest, TheDnaEffectsOutliveTheirCreature) {
