@@ -1,8 +1,10 @@
 #include <set>
 
 #include "engine/widgets/canvas.h"
+#include "foundation/enum_names.h"
 #include "foundation/text/localize.h"
 #include "support/map_test.h"
+#include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
 
 namespace pallidora {
@@ -21,6 +23,15 @@ class CloudTest : public MapTest {
   }
   void TapCloud() { game.TapWorld(PlaceOf(*Cloud().CloudObject)); }
   std::string Said() const { return game.TextOf("TalkDialogText"); }
+
+  // The canvas paints in hierarchy order, so of two separate parts the one whose path sorts later is drawn over.
+  static std::vector<int> PaintPlace(const SceneObject& object) {
+    std::vector<int> place;
+    for (const SceneObject* step = &object; step->Parent(); step = step->Parent())
+      place.push_back(step->SiblingIndex());
+    std::ranges::reverse(place);
+    return place;
+  }
 };
 
 TEST_F(CloudTest, ATapBringsATipOrAWaveAndTheNextWaitsForItsEnd) {
@@ -52,6 +63,41 @@ TEST_F(CloudTest, TheBubbleStaysReadableForFourSecondsExceptInAPhoto) {
   EXPECT_TRUE(game.IsShown("TalkDialog"));
   game.RunFor(0.3f, 0.1f);
   EXPECT_FALSE(game.IsShown("TalkDialog"));
+}
+
+TEST_F(CloudTest, ItsWordsAreDrawnOverEveryPanelThatIsOpen) {
+  const std::pair<const char*, std::function<void()>> panels[] = {
+      {"the tile card",
+       [&] {
+         game.Tap("rain");
+         TapTile(Meadow());
+       }},
+      {"a full screen", [] { UI().Open(UITAG::Store); }},
+      {"a message", [] { ShowMessage("over the map"); }},
+  };
+  for (const auto& [name, open] : panels) {
+    SCOPED_TRACE(name);
+    open();
+    game.Settle();
+    Cloud().EndTalk();
+    Cloud().talkWhenLackOfEnergy();
+    game.RunFor(0.5f);
+    const SceneObject* words = game.Find("TalkDialogText");
+    ASSERT_TRUE(words);
+    int shown = 0;
+    for (int tag = 1; tag <= static_cast<int>(UITAG::GachaPage); ++tag) {
+      const BasicUIController* panel = UI().Find(static_cast<UITAG>(tag));
+      if (!panel || !panel->IsShown() || &panel->Object() == &words->FindInParents<BasicUIController>()->Object())
+        continue;
+      ++shown;
+      EXPECT_GT(PaintPlace(*words), PaintPlace(panel->Object())) << EnumName(static_cast<UITAG>(tag));
+    }
+    EXPECT_GE(shown, 2);
+    while (UI().CloseTopmost()) game.Frame();
+    UI().CloseIfShown(UITAG::GroundInfo);
+    LeaveMapTool();
+    game.Settle();
+  }
 }
 
 TEST_F(CloudTest, ItGivesTipsByItselfOnlyWhileItIsSeen) {

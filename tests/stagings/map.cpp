@@ -1,3 +1,4 @@
+#include "core/player/player.h"
 #include "engine/world/camera.h"
 #include "foundation/tables/table_manager.h"
 #include "foundation/text/localize.h"
@@ -9,13 +10,28 @@
 namespace pallidora {
 namespace {
 
-void ShowTip(GameHarness& game) {
-  StartStaged(game);
+void Say(GameHarness& game, Vec2 fromScreenCentre) {
   CloudManager& cloud = *CloudManager::Instance();
   cloud.AutoMove = false;
-  cloud.MoveTo({Vec2{Camera::Main().Position()}, CloudManager::kDepth}, 0, false);
+  cloud.MoveTo({Vec2{Camera::Main().Position()} + fromScreenCentre, CloudManager::kDepth}, 0, false);
   cloud.Talk(Localize(Text::CloudRareCreatureHint));
   game.Settle();
+}
+
+void ShowTip(GameHarness& game) {
+  StartStaged(game);
+  Say(game, {0, 0});
+}
+
+// Where the tile card stands, which the words are drawn over.
+void ShowTipOverTheTileCard(GameHarness& game) {
+  StartStaged(game);
+  const Vec2 tile = Player::Instance()->GetTileByCoordinate(12, 6)->Object().Position();
+  game.LookAt(tile);
+  game.Tap("rain");
+  game.RunFor(1, 0.06f);
+  game.TapWorld(tile);
+  Say(game, {1.3f, -2.1f});
 }
 
 void ShowEveryLook(GameHarness& game) {
@@ -31,7 +47,8 @@ void ShowEveryLook(GameHarness& game) {
   ShowContactSheet(game, entries);
 }
 
-const Stagings kStagings{{"CloudTalk", ShowTip}, {"creatures", ShowEveryLook, true}};
+const Stagings kStagings{
+    {"CloudTalk", ShowTip}, {"CloudTalk-tile-card", ShowTipOverTheTileCard}, {"creatures", ShowEveryLook, true}};
 
 }  // namespace
 }  // namespace pallidora

@@ -6,6 +6,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
 #include "map/cloud/cloud_manager.h"
+#include "ui/framework/ui_manager.h"
 
 namespace pallidora {
 
@@ -30,7 +31,9 @@ void UICloudTalkDialog::FollowCloud() {
   constexpr float kScreenMargin = 12;
   constexpr Vec2 kClearOfHud{104, 76};  // The left column, and the counters along the top.
   constexpr float kTailInset = 48;
-  TalkDialog->Object().SetActive(GameController::Instance()->CurrentControlState() != ControlState::ECS_Snapshot);
+  // It is drawn over every panel, but not over the loading screen, which the map has not been seen behind yet.
+  TalkDialog->Object().SetActive(GameController::Instance()->CurrentControlState() != ControlState::ECS_Snapshot &&
+                                 !UI().isLoadingOpened());
 
   // The bubble stands up and to the right of its tail's tip; pushed off that place, its tail still points there.
   const Vec2 tip = Canvas::FromWorld(Vec2{CloudManager::Instance()->CloudObject->Object().Position()} + kFromCloud);

@@ -9,7 +9,8 @@ namespace pallidora {
 class Label;
 class Widget;
 
-// The guide cloud's speech bubble. It follows the cloud as far as the edge of the screen, so it can always be read.
+// The guide cloud's speech bubble, drawn over every panel. It follows the cloud as far as the edge of the screen, so it
+// can always be read.
 class UICloudTalkDialog final : public BasicUIController {
  public:
   void CloudTalk(std::string_view st);

@@ -23,6 +23,7 @@ void BasicUIController::Bind(TemplateBinder& bind) {
   _UITag = EnumFromName<UITAG>(Object().Name()).value_or(UITAG::None);
   bind.Choice("display", _UIDisplayType, {{"Normal", Normal}, {"PopUp", PopUp}, {"Unique", Unique}});
   bind.Value("cached", isCashe);
+  bind.Value("over-panels", isOverPanels);
   bind.Action("CloseUI", &BasicUIController::CloseUI);
 }
 

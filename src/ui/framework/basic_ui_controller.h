@@ -18,6 +18,8 @@ class BasicUIController : public Component {
   UIDisplayType _UIDisplayType = UIDisplayType::Normal;
   // Exempt from the cache rule: the panel lasts for the whole run.
   bool isCashe = false;
+  // Drawn over every other panel, whatever its display type; for words that nothing may hide.
+  bool isOverPanels = false;
 };
 
 }  // namespace pallidora

@@ -25,6 +25,7 @@ void UIManager::Bind(TemplateBinder& bind) {
   bind("NormalLayer", layers[static_cast<int>(UIDisplayType::Normal)]);
   bind("PopUpLayer", layers[static_cast<int>(UIDisplayType::PopUp)]);
   bind("UniqueLayer", layers[static_cast<int>(UIDisplayType::Unique)]);
+  bind("OverPanelsLayer", overPanelsLayer);
   bind("EffectLayer", effectLayer);
   bind("blurMask", blurMask);
   bind("loadingMask", loadingMask);
@@ -49,7 +50,7 @@ BasicUIController& UIManager::Fetch(UITAG tag) {
   if (!UIComponent.contains(tag)) {
     SceneObject& object = Template(fmt::format("{}{}", UIComponentPath, EnumName(tag))).InstantiateHidden(Object());
     BasicUIController& made = object.Get<BasicUIController>();
-    object.SetParent(*layers[static_cast<int>(made._UIDisplayType)]);
+    object.SetParent(made.isOverPanels ? *overPanelsLayer : *layers[static_cast<int>(made._UIDisplayType)]);
     UIComponent[tag] = made;
   }
   BasicUIController& panel = *UIComponent[tag];

@@ -115,6 +115,7 @@ class UIManager final : public Singleton<UIManager> {
 
   // One for each UIDisplayType.
   Handle<SceneObject> layers[3];
+  Handle<SceneObject> overPanelsLayer;
   Handle<SceneObject> effectLayer, blurMask, loadingMask, SkipButton, TermOfUse;
   Handle<UILoading> loading;
   Template textMessage, itemGainEffectPrefab, shineEffectPrefab, MangifierEffectPrefab;
