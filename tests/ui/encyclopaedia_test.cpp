@@ -48,6 +48,7 @@ TEST_F(EncyclopaediaTest, ASpeciesShowsNoMoreThanThePlayerKnows) {
     EXPECT_EQ(game.IsShown("species1/newNote"), state == Appear);
     EXPECT_EQ(game.IsShown("Name"), isKnown);
     EXPECT_EQ(game.IsShown("EmptyPicturePanel"), !isKnown);
+    EXPECT_EQ(game.TextOf("Height"), "10-150") << "any card tells what its species needs";
     game.Tap("close");
   }
 }
