@@ -69,7 +69,7 @@ void ScreenStartupPresenter::CreateMergeEventManager(int eventControlId) {
 
 void ScreenStartupPresenter::ShowPlanet() {
   UI().RemoveSkipButton();
-  Hud::Open();
+  Hud::EnterPlay();
 }
 
 void ScreenStartupPresenter::SetMoaiView(bool isShown) { DecorationViewManager::Instance()->SetMoaiView(isShown); }

@@ -3,6 +3,7 @@
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "engine/widgets/label.h"
+#include "events/campaigns/collect/ui_collect_reward.h"
 #include "foundation/text/localize.h"
 #include "support/game_test.h"
 
@@ -102,6 +103,42 @@ TEST_F(HudTest, ACampaignsEntryCountsItsDrawsOrOpensItsTrack) {
   while (UI().CloseTopmost()) game.Settle();
   game.Tap(game.Find("EventLayout")->Child(0));
   EXPECT_TRUE(UI().IsShown(UITAG::CollectReward));
+}
+
+// The entries are those of the campaigns that ran on entering play. How to play, read again, brings none of the
+// campaign that has begun since, as that one has no progress yet.
+TEST_F(HudTest, CampaignEntriesAreThoseOfTheLastEntryIntoPlayAcrossAHandOver) {
+  constexpr int kNextCampaign = 5;
+  game.clock.Set(MakeDateTime(2027, 1, 15, 23, 59));
+  game.StartPlaying();
+  const auto tapTheEntry = [this] {
+    ASSERT_EQ(game.Find("EventLayout")->ChildCount(), 1);
+    game.Tap(game.Find("EventLayout")->Child(0));
+    game.Settle();
+  };
+  game.RunFor(90, 0.5f);
+  ASSERT_TRUE(Player::Instance()->CheckEventByID(kNextCampaign));
+  game.Tap("menu");
+  game.Tap("settings");
+  game.Tap("gameInfo");
+  game.Tap("UIInformation/close");
+  game.PressBack();
+  game.Settle();
+  tapTheEntry();
+  EXPECT_EQ(UI().CurrentOpenedNormalUI, UITAG::MergeEvent);
+  game.PressBack();
+
+  // Asked for a campaign without progress, the track shows nothing.
+  UI().GetUIController<UICollectReward>(UITAG::CollectReward).OpenUI(kNextCampaign);
+  EXPECT_FALSE(UI().IsShown(UITAG::CollectReward));
+  EXPECT_THAT(game.errors.lines, testing::ElementsAre(testing::HasSubstr("no progress")));
+  game.errors.lines.clear();
+
+  game.Restart();
+  game.Settle();
+  while (UI().CloseTopmost()) game.Settle();
+  tapTheEntry();
+  EXPECT_EQ(UI().CurrentOpenedNormalUI, UITAG::CollectReward);
 }
 
 }  // namespace

@@ -21,8 +21,12 @@ void Create() {
 
 void Open() {
   for (const UITAG tag : kPanels) UI().Open(tag);
-  LeftColumn().UpdateEventButton();
   UI().HideHomeScreen(false, false, false);
+}
+
+void EnterPlay() {
+  Open();
+  LeftColumn().UpdateEventButton();
 }
 
 }  // namespace pallidora::Hud

@@ -10,7 +10,11 @@ namespace pallidora::Hud {
 
 // Makes the panels, closed. The others may be called only after this.
 void Create();
+// Opens and shows the panels, as they were.
 void Open();
+// Opens the panels on entering play, with an entry for each campaign that runs now. The entries are not redone until
+// the next entry into play, as only then does a campaign that has begun get its progress.
+void EnterPlay();
 
 inline UIHomeScreen& HomeScreen() { return *UI().Find<UIHomeScreen>(UITAG::HomeScreen); }
 inline UIFunctionButton& RainButton() { return *UI().Find<UIFunctionButton>(UITAG::FunctionButton); }

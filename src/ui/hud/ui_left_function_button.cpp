@@ -34,9 +34,9 @@ constexpr std::pair<std::string_view, bool (*)()> kDatedButtons[] = {
 // How many draws of a merge campaign the player could make; 0 for any other campaign.
 int CountDrawMaterials(int eventControlId) {
   Player& player = *Player::Instance();
-  const EventControlTableData& campaign = *player.GetEventControlByID(eventControlId);
+  const EventControlTableData* campaign = player.GetEventControlByID(eventControlId);
   const MergeEventData* record =
-      campaign.Type == SeasonalEventType::Merge ? player.GetMergeEventData(campaign.EventID) : nullptr;
+      campaign && campaign->Type == SeasonalEventType::Merge ? player.GetMergeEventData(campaign->EventID) : nullptr;
   return record ? ItemBagManager::Instance()->CheckItemQuantity(record->EventDataCache().GachaMaterialID) : 0;
 }
 

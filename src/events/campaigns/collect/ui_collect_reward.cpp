@@ -1,6 +1,7 @@
 #include "events/campaigns/collect/ui_collect_reward.h"
 
 #include "core/player/player.h"
+#include "engine/base/log.h"
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
@@ -39,6 +40,11 @@ void UICollectReward::Bind(TemplateBinder& bind) {
 }
 
 bool UICollectReward::OpenUI(int eventID) {
+  // A campaign gets its progress on entering play; one that has begun since has none to show yet.
+  if (!Player::Instance()->GetCollectEventData(eventID)) {
+    LogError("The collect campaign {} has no progress to show", eventID);
+    return false;
+  }
   EventID = eventID;
   const EventControlTableData& campaign = Tables()._EventControlTable.at(eventID);
   Title->SetText(Localize(campaign.EventNameTID));

@@ -3,6 +3,7 @@
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
+#include "engine/base/log.h"
 #include "engine/templates/component_registry.h"
 #include "events/campaigns/gift_messenger.h"
 
@@ -15,13 +16,17 @@ void MergeEventManager::Init(int eventControlID) {
   Messenger = Template("MergeEventPrefab/" + campaign->GiftMessengerPrefab).Instantiate(Object()).Get<GiftMessenger>();
   Messenger->gift = Template("MergeEventPrefab/" + campaign->GiftPrefab);
   Messenger->Caught.Connect(this, &MergeEventManager::OnClickMessenger);
+  if (!Record()) LogWarning("The merge campaign {} has no progress, so its messenger stays away", campaign->id);
 }
 
-MergeEventData& MergeEventManager::Record() const { return *Player::Instance()->GetMergeEventData(campaign->id); }
+MergeEventData* MergeEventManager::Record() const { return Player::Instance()->GetMergeEventData(campaign->id); }
 
 void MergeEventManager::Update() {
   if (!GameController::Instance()->IsInGameplay()) return;
-  MergeEventData& record = Record();
+  // The progress is made on entering play just before this manager, and a clock that turns in between leaves none.
+  MergeEventData* found = Record();
+  if (!found) return;
+  MergeEventData& record = *found;
   if (record.LastGiftTime == kMinDateTime || !IsSameDayOfMonth(record.LastGiftTime, Now())) {
     record.LastGiftTime = Now();
     record.GiftPerDay = GiftMessenger::kGiftsPerDay;
@@ -30,7 +35,8 @@ void MergeEventManager::Update() {
 }
 
 void MergeEventManager::OnClickMessenger() {
-  --Record().GiftPerDay;
+  if (!Record()) return;
+  --Record()->GiftPerDay;
   ItemBagManager::Instance()->UpdateBag(campaign->GachaMaterialID, 1);
 }
 

@@ -17,7 +17,7 @@ class MergeEventManager final : public Component {
  private:
   void Update() override;
   void OnClickMessenger();
-  MergeEventData& Record() const;
+  MergeEventData* Record() const;
 
   const MergeEventTableData* campaign = nullptr;
   Handle<GiftMessenger> Messenger;

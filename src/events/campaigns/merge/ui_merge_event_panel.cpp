@@ -2,6 +2,7 @@
 
 #include "core/items/gacha_manager.h"
 #include "core/items/item_bag_manager.h"
+#include "engine/base/log.h"
 #include "engine/templates/template_binder.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -103,17 +104,18 @@ void UIMergeEventPanel::Bind(TemplateBinder& bind) {
   bind.Action("Close", &UIMergeEventPanel::Close);
 }
 
-bool UIMergeEventPanel::OpenUI(int id) {
-  Init(id);
-  return OpenUI();
-}
+bool UIMergeEventPanel::OpenUI(int id) { return Init(id) && OpenUI(); }
 
-void UIMergeEventPanel::Init(int id) {
+bool UIMergeEventPanel::Init(int id) {
+  const EventControlTableData* schedule = Tables().GetEventControlByID(id);
+  if (!schedule) {
+    LogError("No campaign runs the merge event {}", id);
+    return false;
+  }
   ShowPage(*EventPanel);
   campaign = &Tables()._MergeEventTable.at(id);
-  const EventControlTableData& schedule = *Tables().GetEventControlByID(id);
-  EventName->SetText(Localize(schedule.EventNameTID));
-  EventDesc->SetText(Localize(schedule.EventDescTID));
+  EventName->SetText(Localize(schedule->EventNameTID));
+  EventDesc->SetText(Localize(schedule->EventDescTID));
   GachaTitle->SetText(Localize(campaign->GachaNameID));
   MergeTitle->SetText(Localize(campaign->MergeNameID));
 
@@ -128,6 +130,7 @@ void UIMergeEventPanel::Init(int id) {
   GachaPrefabAnchor->DestroyChildren();
   GiftTemplate().Instantiate(*GachaPrefabAnchor);
   UpdateGachaButtonState();
+  return true;
 }
 
 Template UIMergeEventPanel::GiftTemplate() const { return Template("MergeEventPrefab/" + campaign->UIGiftPrefab); }

@@ -15,8 +15,9 @@ struct MergeEventTableData;
 class UIMergeEventPanel final : public BasicUIController {
  public:
   using BasicUIController::OpenUI;
+  // False, and the panel stays as it was, for an id that no campaign runs.
   bool OpenUI(int id);
-  void Init(int id);
+  bool Init(int id);
 
   void Bind(TemplateBinder& bind) override;
 
