@@ -70,6 +70,21 @@ TEST_F(Campaigns, TheOddsAreThoseOfTheCampaignThatIsOpen) {
   EXPECT_EQ(oddsOf(kChristmasMerge), christmas);
 }
 
+TEST_F(Campaigns, TheWindowsCloseButtonClosesTheMergePanelFromTheOddsButOnlyTheTutorialFromIt) {
+  game.StartPlaying();
+  for (const auto& [page, isStillOpen] : {std::pair{"odds", false}, {"help", true}}) {
+    SCOPED_TRACE(page);
+    MergePanel().OpenUI(kChristmasMerge);
+    game.Tap(page);
+    game.Tap("MergeEvent/close");
+    game.Settle();
+    EXPECT_EQ(UI().IsShown(UITAG::MergeEvent), isStillOpen);
+    EXPECT_EQ(game.IsShown("EventPanel"), isStillOpen);
+    MergePanel().CloseUI();
+    game.Settle();
+  }
+}
+
 TEST_F(Campaigns, ATrackRewardIsPaidOnceAndMissingPointsCanBeBought) {
   game.clock.Set(MakeDateTime(2027, 2, 10, 12));
   game.StartPlaying([] { Player::Data().GameCoin = 10'000; });

@@ -200,10 +200,10 @@ void UIMergeEventPanel::OnClickProbability() {
 }
 
 void UIMergeEventPanel::Close() {
-  if (EventPanel->IsActive()) {
-    CloseUI();
+  if (HintPanel->Object().IsActive()) {
+    CloseHint();
   } else {
-    ShowPage(*EventPanel);
+    CloseUI();
   }
 }
 
