@@ -138,6 +138,18 @@ TEST_F(Campaigns, TheEventBoxKeepsItsFreeUnlockUntilAnOfferIsShown) {
   game.errors.lines.clear();  // The loads that failed.
 }
 
+TEST_F(Campaigns, AnAdSkipItemSpendsTheFreeUnlockInTheSaveThatPaysTheBox) {
+  game.StartPlaying([] { Player::Data().ItemBag[Item::AdSkip] = 1; });
+  const int opened = Player::Data().EventADCounter;
+  UI().Open(UITAG::EventAD);
+  game.Tap("ADUnlockButton");
+  game.Kill();
+  game.Resume();
+  EXPECT_EQ(Player::Data().EventADCounter, opened + 1);
+  EXPECT_EQ(Player::Data().EventADFreeTimes, 0);
+  EXPECT_EQ(Held(Item::AdSkip), 0);
+}
+
 TEST_F(Campaigns, TheGlobeIsCleanedOnlyWithAllItsMaterials) {
   game.StartPlaying([] {
     Player::Data().Decorations[std::make_shared<CustomVector3>(CustomVector3{6, 4, 0})] = {.ItemID = Item::DirtyGlobe,

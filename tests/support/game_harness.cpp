@@ -95,6 +95,11 @@ void GameHarness::Quit() {
   platform.EndProcess();
 }
 
+void GameHarness::Kill() {
+  application.reset();
+  platform.EndProcess();
+}
+
 void GameHarness::Restart(Duration away) {
   Quit();
   clock.Advance(away);

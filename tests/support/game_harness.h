@@ -39,6 +39,8 @@ class GameHarness {
   void Quit();
   // Quits, lets the time pass, and resumes.
   void Restart(Duration away = {});
+  // Ends the process at once, with no last save: the next start finds what was stored.
+  void Kill();
   bool IsRunning() const { return application != nullptr; }
 
   // Frames move the clock too. They are not drawn unless `drawsEveryFrame` is set.

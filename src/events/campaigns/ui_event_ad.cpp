@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
 #include "engine/templates/template_binder.h"
@@ -53,10 +55,19 @@ class UIEventAD final : public BasicUIController {
     price->SetNumber(Price());
   }
 
+  // The day's free unlock is spent once the offer shows, or at the latest when it pays: an ad-skip item pays at once,
+  // and the box's save then holds the spent unlock with the rewards.
   static void OnClickADUnlock() {
     if (Player::Data().EventADFreeTimes <= 0) return;
-    ADManager::Instance()->FinishCallback = Action::Unowned(UnlockBox);
-    if (ADManager::Instance()->playAD()) --Player::Data().EventADFreeTimes;
+    const auto isSpent = std::make_shared<bool>(false);
+    const auto spend = [isSpent] {
+      if (!std::exchange(*isSpent, true)) AddSaturating(Player::Data().EventADFreeTimes, -1);
+    };
+    ADManager::Instance()->FinishCallback = Action::Unowned([spend] {
+      spend();
+      UnlockBox();
+    });
+    if (ADManager::Instance()->playAD()) spend();
   }
 
   static void OnClickItemUnlock() {
