@@ -122,6 +122,14 @@ TEST_F(ChristmasTest, AGiftOpensIntoAPrize) {
   EXPECT_EQ(game.TextOf("GiftCount"), "X 1");
 }
 
+TEST_F(ChristmasTest, ThePanelIsNotNamedAfterAnyCampaignOfTheTable) {
+  game.StartPlaying();
+  UI().Open(UITAG::Xmas);
+  const std::string title = game.TextOf("Xmas/windowTitle");
+  for (const EventControlTableData& campaign : Tables()._EventControlTable)
+    EXPECT_NE(Localize(campaign.EventNameTID), title) << campaign.id;
+}
+
 TEST_F(ChristmasTest, CombiningNamesWhatIsMissingThenMakesTheCreatureToPlace) {
   constexpr int kSpecies = 1;
   game.StartPlaying([] { GrowHomeFor(kSpecies); });
