@@ -27,8 +27,8 @@ void ScreenItemUsePresenter::RefreshBagEntry(int itemId) {
   if (UI().IsShown(UITAG::ItemBag)) UI().Find<UIItemBag>(UITAG::ItemBag)->UpdateCertainItem(itemId);
 }
 
-void ScreenItemUsePresenter::ShowPrize(int itemId) {
-  UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup).Show(itemId, 0, 0);
+void ScreenItemUsePresenter::ShowPrize(PlayerItem prize) {
+  UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup).Show(prize, 0, 0);
 }
 
 void ScreenItemUsePresenter::ShowCaughtItem(PlayerItem item) {

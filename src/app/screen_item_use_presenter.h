@@ -12,7 +12,7 @@ class ScreenItemUsePresenter final : public ItemUsePresenter {
 
   void CloseBag() override;
   void RefreshBagEntry(int itemId) override;
-  void ShowPrize(int itemId) override;
+  void ShowPrize(PlayerItem prize) override;
   void ShowCaughtItem(PlayerItem item) override;
   void ShowBoxPrize(PlayerItem item) override;
 

@@ -113,13 +113,20 @@ TEST_F(ChristmasTest, AGiftOpensIntoAPrize) {
   EXPECT_EQ(Message(), Localize(Text::NotEnoughOfItem, ItemName(Item::XmasGift)));
 
   Give(Item::XmasGift, 2);
-  const size_t kindsInBag = Player::Data().ItemBag.size();
+  const CountMap bag = Player::Data().ItemBag;
   const float energy = Player::Data().Energy();
   game.Tap("openGift");
   game.Settle();
   EXPECT_EQ(InBag(Item::XmasGift), 1);
-  EXPECT_TRUE(Player::Data().ItemBag.size() > kindsInBag || Player::Data().Energy() > energy + 1000);
   EXPECT_EQ(game.TextOf("GiftCount"), "X 1");
+  // The prize is announced with its count.
+  int gained = 0;
+  for (const auto& [id, count] : Player::Data().ItemBag) {
+    if (id != Item::XmasGift) gained += count - (bag.contains(id) ? bag.at(id) : 0);
+  }
+  if (gained == 0) gained = static_cast<int>(Player::Data().Energy() - energy);
+  ASSERT_GT(gained, 0);
+  EXPECT_EQ(game.TextOf("RewardPopup/ItemCount"), fmt::format("X {}", gained));
 }
 
 TEST_F(ChristmasTest, ThePanelIsNotNamedAfterAnyCampaignOfTheTable) {

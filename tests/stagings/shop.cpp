@@ -87,7 +87,7 @@ const Stagings kStagings{
     {"RewardPopup",
      [](GameHarness& game) {
        StartStaged(game);
-       UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup).Show(kGoldenMagnifier, 0, 0);
+       UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup).Show({kGoldenMagnifier, 1}, 0, 0);
      }},
     {"ItemGetPopup",
      [](GameHarness& game) {

@@ -1,3 +1,4 @@
+#include "engine/widgets/label.h"
 #include "events/visitors/event_view_manager.h"
 #include "map/decorations/decoration_view_manager.h"
 #include "map/tiles/world_map_grid.h"
@@ -200,9 +201,10 @@ TEST_F(ItemBagTest, TheDailyGiftPaysCurrenciesAtOnceAndACrateOneOfItsOwnPrizes) 
 
 TEST_F(ItemBagTest, RewardsAreAnnouncedOneByOne) {
   auto& popup = UI().GetUIController<UIRewardPopup>(UITAG::RewardPopup);
-  popup.Show(Item::Conch, 200, 3);
-  popup.Show(Item::Wood, 300, 0);
+  popup.Show({Item::Conch, 1}, 200, 3);
+  popup.Show({Item::Wood, 4}, 300, 0);
   EXPECT_EQ(game.TextOf("RewardPopup/Title"), Localize(Text::YouGot, ItemName(Item::Wood)));
+  EXPECT_EQ(game.TextOf("ItemCount"), "X 4");
   game.Tap("RewardPopup/confirm");
   EXPECT_EQ(game.TextOf("EnergyCount"), "X 500");
   game.Tap("RewardPopup/confirm");
@@ -211,14 +213,25 @@ TEST_F(ItemBagTest, RewardsAreAnnouncedOneByOne) {
   EXPECT_FALSE(popup.IsShown());
 }
 
-TEST_F(ItemBagTest, EveryDrawIsUnwrappedAnewAndListsOnlyItsOwnPrizes) {
-  for (const int count : {10, 1}) {
-    UI().GetUIController<UIGachaPage>(UITAG::GachaPage)
-        .Init(Template("MergeEventPrefab/XmasUIGift"), std::vector<PlayerItem>(count, {Item::Wood, 2}));
+TEST_F(ItemBagTest, EveryDrawIsUnwrappedAnewAndListsEachOfItsOwnPrizesOnceWithItsCount) {
+  struct Case {
+    std::vector<PlayerItem> drawn;
+    std::vector<std::pair<int, std::string>> listed;
+  };
+  for (const Case& c :
+       {Case{std::vector<PlayerItem>(10, {Item::Wood, 2}), {{Item::Wood, "X20"}}},
+        Case{{{Item::Conch, 1}, {Item::Wood, 3}, {Item::Conch, 2}}, {{Item::Conch, "X3"}, {Item::Wood, "X3"}}},
+        Case{{{Item::Wood, 1}}, {{Item::Wood, "X1"}}}}) {
+    UI().GetUIController<UIGachaPage>(UITAG::GachaPage).Init(Template("MergeEventPrefab/XmasUIGift"), c.drawn);
     game.Tap("GachaPage/gift");
     game.RunFor(1.6f);
     ASSERT_TRUE(game.IsShown("results"));
-    EXPECT_EQ(game.Find("ResultItemAnchor")->ChildCount(), count);
+    const SceneObject& rows = *game.Find("ResultItemAnchor");
+    ASSERT_EQ(rows.ChildCount(), static_cast<int>(c.listed.size()));
+    for (int row = 0; row < rows.ChildCount(); ++row) {
+      EXPECT_EQ(rows.Child(row).Find("Title")->Get<Label>().GetText(), ItemName(c.listed[row].first));
+      EXPECT_EQ(rows.Child(row).Find("Quantity")->Get<Label>().GetText(), c.listed[row].second);
+    }
     game.Tap("GachaPage/confirm");
   }
 }

@@ -101,7 +101,7 @@ void ItemBagManager::OpenGift(const ItemTableData& item) {
   const PlayerItem prize = GachaManager::Draw(item.ProbabilityTableID);
   UpdateBag(item.id, -1);
   presenter->RefreshBagEntry(prize.id);
-  presenter->ShowPrize(prize.id);
+  presenter->ShowPrize(prize);
 }
 
 void ItemBagManager::AskToChangeWeather(const ItemTableData& item) {

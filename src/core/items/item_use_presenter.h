@@ -19,7 +19,7 @@ class ItemUsePresenter {
 
   virtual void CloseBag() {}
   virtual void RefreshBagEntry(int /*itemId*/) {}
-  virtual void ShowPrize(int /*itemId*/) {}
+  virtual void ShowPrize(PlayerItem) {}
   // Prizes caught on the map, which are in the bag already: in the item popup, and in the box reward popup.
   virtual void ShowCaughtItem(PlayerItem) {}
   virtual void ShowBoxPrize(PlayerItem) {}

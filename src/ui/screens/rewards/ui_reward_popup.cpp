@@ -15,6 +15,7 @@ void UIRewardPopup::Bind(TemplateBinder& bind) {
   bind("Title", Title);
   bind("ItemRoot", ItemRoot);
   bind("ItemImage", ItemImage);
+  bind("ItemCount", ItemCount);
   bind("EnergyRoot", EnergyRoot);
   bind("EnergyCount", EnergyCount);
   bind("DiamondRoot", DiamondRoot);
@@ -22,10 +23,10 @@ void UIRewardPopup::Bind(TemplateBinder& bind) {
   bind.Action("OnClickComfirm", &UIRewardPopup::OnClickComfirm);
 }
 
-void UIRewardPopup::Show(int itemID, int Energy, int Diamond) {
+void UIRewardPopup::Show(PlayerItem item, int Energy, int Diamond) {
   PushRewardEnergy(Energy);
   PushRewardDiamond(Diamond);
-  PushRewardItem(itemID);
+  PushRewardItem(item);
   OpenUI();
   UpdateUI();
 }
@@ -33,10 +34,11 @@ void UIRewardPopup::Show(int itemID, int Energy, int Diamond) {
 void UIRewardPopup::UpdateUI() {
   for (const auto& area : {ItemRoot, EnergyRoot, DiamondRoot}) area->SetActive(false);
   if (!RewardItemQueue.empty()) {
-    const int item = RewardItemQueue.front();
+    const PlayerItem item = RewardItemQueue.front();
     RewardItemQueue.pop();
-    ItemImage->SetSprite(ImageLoader::LoadItemImage(item));
-    Announce(*ItemRoot, ItemName(item));
+    ItemImage->SetSprite(ImageLoader::LoadItemImage(item.id));
+    ItemCount->SetText(fmt::format("X {}", item.quantity));
+    Announce(*ItemRoot, ItemName(item.id));
   } else if (RewardEnergy > 0) {
     EnergyCount->SetText(fmt::format("X {}", std::exchange(RewardEnergy, 0)));
     Announce(*EnergyRoot, Localize(Text::Energy));

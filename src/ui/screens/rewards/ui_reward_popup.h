@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "foundation/tables/item_rows.h"
 #include "ui/framework/basic_ui_controller.h"
 
 namespace pallidora {
@@ -12,8 +13,8 @@ class Label;
 // Announces rewards that are paid already, one for each confirm: the items, then the energy, then the diamonds.
 class UIRewardPopup final : public BasicUIController {
  public:
-  void Show(int itemID, int Energy, int Diamond);
-  void PushRewardItem(int itemID) { RewardItemQueue.push(itemID); }
+  void Show(PlayerItem item, int Energy, int Diamond);
+  void PushRewardItem(PlayerItem item) { RewardItemQueue.push(item); }
   void PushRewardEnergy(int Energy) { RewardEnergy += Energy; }
   void PushRewardDiamond(int Diamond) { RewardDiamond += Diamond; }
 
@@ -24,10 +25,10 @@ class UIRewardPopup final : public BasicUIController {
   void UpdateUI();
   void Announce(SceneObject& area, const std::string& name);
 
-  Handle<Label> Title, EnergyCount, DiamondCount;
+  Handle<Label> Title, ItemCount, EnergyCount, DiamondCount;
   Handle<Image> ItemImage;
   Handle<SceneObject> ItemRoot, EnergyRoot, DiamondRoot;
-  std::queue<int> RewardItemQueue;
+  std::queue<PlayerItem> RewardItemQueue;
   int RewardEnergy = 0;
   int RewardDiamond = 0;
 };
