@@ -65,38 +65,46 @@ TEST_F(CloudTest, TheBubbleStaysReadableForFourSecondsExceptInAPhoto) {
   EXPECT_FALSE(game.IsShown("TalkDialog"));
 }
 
-TEST_F(CloudTest, ItsWordsAreDrawnOverEveryPanelThatIsOpen) {
-  const std::pair<const char*, std::function<void()>> panels[] = {
-      {"the tile card",
-       [&] {
-         game.Tap("rain");
-         TapTile(Meadow());
-       }},
+TEST_F(CloudTest, ItsWordsAreNeverUnderAPanel) {
+  const auto expectDrawnOverEveryPanel = [&] {
+    const SceneObject* words = game.Find("TalkDialogText");
+    ASSERT_TRUE(words);
+    const SceneObject& bubble = words->FindInParents<BasicUIController>()->Object();
+    for (int tag = 1; tag <= static_cast<int>(UITAG::GachaPage); ++tag) {
+      const BasicUIController* panel = UI().Find(static_cast<UITAG>(tag));
+      if (!panel || !panel->IsShown() || &panel->Object() == &bubble) continue;
+      EXPECT_GT(PaintPlace(*words), PaintPlace(panel->Object())) << EnumName(static_cast<UITAG>(tag));
+    }
+  };
+  // Over the tile card the map is still seen, and so are the words.
+  game.Tap("rain");
+  TapTile(Meadow());
+  game.Settle();
+  Cloud().talkWhenLackOfEnergy();
+  game.RunFor(0.5f);
+  ASSERT_TRUE(UI().IsShown(UITAG::GroundInfo));
+  expectDrawnOverEveryPanel();
+  UI().CloseIfShown(UITAG::GroundInfo);
+  LeaveMapTool();
+  game.RunUntil([] { return !Cloud().isTalking; });
+
+  // A full screen or a message hides the map; what the cloud says waits for it, to be read in full.
+  const std::pair<const char*, std::function<void()>> covers[] = {
       {"a full screen", [] { UI().Open(UITAG::Store); }},
       {"a message", [] { ShowMessage("over the map"); }},
   };
-  for (const auto& [name, open] : panels) {
+  for (const auto& [name, open] : covers) {
     SCOPED_TRACE(name);
-    open();
-    game.Settle();
-    Cloud().EndTalk();
     Cloud().talkWhenLackOfEnergy();
-    game.RunFor(0.5f);
-    const SceneObject* words = game.Find("TalkDialogText");
-    ASSERT_TRUE(words);
-    int shown = 0;
-    for (int tag = 1; tag <= static_cast<int>(UITAG::GachaPage); ++tag) {
-      const BasicUIController* panel = UI().Find(static_cast<UITAG>(tag));
-      if (!panel || !panel->IsShown() || &panel->Object() == &words->FindInParents<BasicUIController>()->Object())
-        continue;
-      ++shown;
-      EXPECT_GT(PaintPlace(*words), PaintPlace(panel->Object())) << EnumName(static_cast<UITAG>(tag));
-    }
-    EXPECT_GE(shown, 2);
-    while (UI().CloseTopmost()) game.Frame();
-    UI().CloseIfShown(UITAG::GroundInfo);
-    LeaveMapTool();
-    game.Settle();
+    game.RunFor(1);
+    open();
+    game.RunFor(10, 0.1f);
+    EXPECT_FALSE(game.IsShown("TalkDialog"));
+    UI().CloseTopmost();
+    game.RunFor(2.8f, 0.1f);
+    expectDrawnOverEveryPanel();
+    game.RunFor(0.4f, 0.1f);
+    EXPECT_FALSE(game.IsShown("TalkDialog"));
   }
 }
 
@@ -104,6 +112,14 @@ TEST_F(CloudTest, ItGivesTipsByItselfOnlyWhileItIsSeen) {
   for (int second = 0; second < 100 && !Cloud().isTalking; ++second) game.Frame({}, 1);
   EXPECT_FALSE(Cloud().isTalking);
   BringCloud();
+  // Behind a full screen or a message it is not seen either, and its words would only be in the way.
+  for (const auto& open : std::initializer_list<std::function<void()>>{[] { UI().Open(UITAG::Store); },
+                                                                       [] { ShowMessage("over the map"); }}) {
+    open();
+    for (int second = 0; second < 100 && !Cloud().isTalking; ++second) game.Frame({}, 1);
+    EXPECT_FALSE(Cloud().isTalking);
+    UI().CloseTopmost();
+  }
   for (int second = 0; second < 200 && !Cloud().isTalking; ++second) game.Frame({}, 1);
   EXPECT_NE(Said(), "");
 }

@@ -8,6 +8,7 @@
 #include "engine/world/camera.h"
 #include "engine/world/graphic.h"
 #include "foundation/enum_names.h"
+#include "ui/framework/ui_manager.h"
 
 namespace pallidora {
 namespace {
@@ -99,7 +100,10 @@ void CloudManager::Wander() {
 }
 
 bool CloudManager::IsOnScreen() const {
-  return Camera::Main().Visible().Overlaps(CloudObject->Get<Collider>().Bounds());
+  // Behind a full screen or a message it is not seen either.
+  const UIManager& ui = UI();
+  return Camera::Main().Visible().Overlaps(CloudObject->Get<Collider>().Bounds()) &&
+         ui.CurrentOpenedNormalUI == UITAG::None && ui.CurrentOpenedPopup == UITAG::None;
 }
 
 void CloudManager::SetEmotion(CloudEmotion emotion) {

@@ -73,7 +73,10 @@ void CloudManager::Announce(std::string_view content) {
 }
 
 Sequence CloudManager::EndTalkAfter(float seconds) {
-  co_await Seconds(seconds);
+  while (seconds > 0) {
+    co_await NextFrame();
+    if (!UICloudTalkDialog::IsHeldBack()) seconds -= FrameTime();
+  }
   EndTalk();
 }
 

@@ -26,6 +26,12 @@ void UICloudTalkDialog::CloudTalk(std::string_view st) {
   FollowCloud();
 }
 
+bool UICloudTalkDialog::IsHeldBack() {
+  const UIManager& ui = UI();
+  const bool isPhotoMode = GameController::Instance()->CurrentControlState() == ControlState::ECS_Snapshot;
+  return ui.CurrentOpenedPopup != UITAG::None || (ui.CurrentOpenedNormalUI != UITAG::None && !isPhotoMode);
+}
+
 void UICloudTalkDialog::FollowCloud() {
   constexpr Vec2 kFromCloud{0.5f, 0.5f};
   constexpr float kScreenMargin = 12;
@@ -33,7 +39,7 @@ void UICloudTalkDialog::FollowCloud() {
   constexpr float kTailInset = 48;
   // It is drawn over every panel, but not over the loading screen, which the map has not been seen behind yet.
   TalkDialog->Object().SetActive(GameController::Instance()->CurrentControlState() != ControlState::ECS_Snapshot &&
-                                 !UI().isLoadingOpened());
+                                 !IsHeldBack() && !UI().isLoadingOpened());
 
   // The bubble stands up and to the right of its tail's tip; pushed off that place, its tail still points there.
   const Vec2 tip = Canvas::FromWorld(Vec2{CloudManager::Instance()->CloudObject->Object().Position()} + kFromCloud);

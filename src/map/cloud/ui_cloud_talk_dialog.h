@@ -13,6 +13,10 @@ class Widget;
 // can always be read.
 class UICloudTalkDialog final : public BasicUIController {
  public:
+  // While a full screen or a message covers the map, the words wait, to be shown in full once it is free again.
+  // Photo mode only hides them.
+  static bool IsHeldBack();
+
   void CloudTalk(std::string_view st);
 
   void Bind(TemplateBinder& bind) override;
