@@ -23,6 +23,7 @@ auto SettingsAfter(std::vector<std::string> taps) {
 
 const Stagings kStagings{
     {"UIInformation", InformationPage(0)},
+    {"UIInformation-windmill", InformationPage(3)},
     {"UIInformation-encyclopaedia", InformationPage(6)},
     {"UIInformation-last", InformationPage(10)},
     {"Setting", SettingsAfter({})},
