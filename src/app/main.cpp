@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/application.h"
+#include "app/frame_pacing.h"
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
 #include "engine/base/files.h"
@@ -13,9 +14,6 @@
 
 namespace pallidora {
 namespace {
-
-// Time lost to a stall beyond this is not replayed, so that nothing on screen leaps.
-constexpr float kLongestFrameSeconds = 1.f / 3;
 
 class FrameTimer {
  public:
@@ -28,18 +26,12 @@ class FrameTimer {
   std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
 };
 
-// No event tells that the computer has slept, but the wall clock leaps between two frames.
-class SleepDetector {
+// The wall clock without the changes of time zone and of summer time, which are no stays away.
+class UniversalClock final : public Clock {
  public:
-  bool HasSlept() {
-    const auto before = std::exchange(last, std::chrono::system_clock::now());
-    return last - before > kShortestSleep;
+  DateTime Now() const override {
+    return DateTime{std::chrono::floor<Duration>(std::chrono::system_clock::now().time_since_epoch())};
   }
-
- private:
-  static constexpr std::chrono::seconds kShortestSleep{30};
-
-  std::chrono::system_clock::time_point last = std::chrono::system_clock::now();
 };
 
 // PALLIDORA_SAVE_SECONDS asks for a save that often, on top of those that the rules ask for, and reports each one
@@ -86,14 +78,15 @@ void Play() {
   window.SetIcon(icons / "app.png");
 
   FrameTimer timer;
-  SleepDetector sleepDetector;
+  const UniversalClock universalClock;
+  FramePacing pacing(universalClock);
   SaveRepeater saveRepeater;
   while (!platform.GetDevice().IsQuitRequested()) {
     InputFrame input = window.Poll();
-    // A sleep counts as a stay in the background, so that the planet catches up on it.
-    if (sleepDetector.HasSlept()) input.inBackground = true;
+    const FramePacing::Step step = pacing.Next(timer.Lap());
+    input.inBackground |= step.isStay;
     if (input.quitRequested) break;
-    const float seconds = std::min(timer.Lap(), kLongestFrameSeconds);
+    const float seconds = step.seconds;
     if (!game.Update(std::move(input), DisplayOf(window), seconds)) {
       window.WaitInBackground();
       continue;

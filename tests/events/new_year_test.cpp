@@ -51,7 +51,7 @@ TEST_F(NewYearTest, EachFireworkCanLightAFireAndRaiseTheShadowForAWhile) {
     EXPECT_EQ(SpecialMonsterHintManager::Instance()->nianShadowTile.Get(), &Meadow());
     EXPECT_TRUE(CanNianBeBornOn(Meadow()));
 
-    game.RunFor(90, 0.5f);
+    game.RunFor(90, 0.25f);
     EXPECT_FALSE(Manager().IsNianShadowShow());
     EXPECT_FALSE(CanNianBeBornOn(Meadow()));
   }
@@ -78,7 +78,7 @@ TEST_F(NewYearTest, ThereIsOneShadowOnlyOnGroundThatSuitsAndOnlyInSeason) {
   game.RunFor(2);
   EXPECT_THAT(saddened, testing::ElementsAre(witness));
 
-  game.RunFor(90, 0.5f);
+  game.RunFor(90, 0.25f);
   EXPECT_FALSE(Manager().IsNianShadowShow());
   SetOff("Firecracker", Meadow(), 30);
   EXPECT_FALSE(Manager().IsNianShadowShow());

@@ -73,8 +73,10 @@ TEST_F(AdsTest, AClipCoversEveryPanelAndBackOnlyClosesIt) {
   AdStage stage(results);
   stage.SetPresenter(game.platform.adPresenter);
   UI().Open(UITAG::Store);
-  const std::function<void()> endings[] = {[&] { game.Tap("theatre/close"); }, [&] { game.PressBack(); },
-                                           [&] { stage.Advance(AdStage::kClipSeconds); }};
+  const auto watch = [&] {
+    for (float left = AdStage::kClipSeconds; left > 0; left -= 0.1f) stage.Advance(0.1f);
+  };
+  const std::function<void()> endings[] = {[&] { game.Tap("theatre/close"); }, [&] { game.PressBack(); }, watch};
   std::vector<bool> watched;
   for (const auto& end : endings) {
     stage.Play(AdProvider::Direct, [&](bool toTheEnd) { watched.push_back(toTheEnd); });

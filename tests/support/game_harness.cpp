@@ -1,6 +1,7 @@
 #include "support/game_harness.h"
 
 #include "app/application.h"
+#include "app/frame_pacing.h"
 #include "core/planet.h"
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
@@ -108,6 +109,10 @@ void GameHarness::Restart(Duration away) {
 
 void GameHarness::Frame(InputFrame input, float seconds) {
   clock.Advance(FromSeconds(seconds));
+  RunFrame(std::move(input), seconds);
+}
+
+void GameHarness::RunFrame(InputFrame input, float seconds) {
   FitWindow();
   if (!application->Update(std::move(input), display, seconds)) return;
   if (drawsEveryFrame) application->Draw();
@@ -138,6 +143,13 @@ void GameHarness::Minimise(Duration away) {
   Frame({.inBackground = true});
   clock.Advance(away);
   Frame();
+}
+
+void GameHarness::Freeze(float seconds) {
+  FramePacing pacing(clock);
+  clock.Advance(FromSeconds(seconds));
+  const FramePacing::Step step = pacing.Next(seconds);
+  RunFrame({.inBackground = step.isStay}, step.seconds);
 }
 
 void GameHarness::Resize(Vec2 pixels) { display = {pixels, Rect::FromCorners({0, 0}, pixels)}; }

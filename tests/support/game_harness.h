@@ -52,6 +52,9 @@ class GameHarness {
   void Settle() { RunFor(0.6f, 1.f / 30); }
   // Goes to the background, lets the time pass, and returns.
   void Minimise(Duration away);
+  // The machine holds the game up for so long before its next frame, which then takes the step that the desktop
+  // loop would give it.
+  void Freeze(float seconds);
   void Resize(Vec2 pixels);
 
   // The frontmost shown part of the interface with that name; "Store/close" is a "close" within "Store".
@@ -87,6 +90,8 @@ class GameHarness {
 
  private:
   void FitWindow();
+  // A frame that the clock has already moved for.
+  void RunFrame(InputFrame input, float seconds);
 
   std::unique_ptr<Application> application;
 };

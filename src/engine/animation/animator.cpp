@@ -131,7 +131,7 @@ void Animator::OnDisable() {
 
 void Animator::LateUpdate() {
   TakeTransition();
-  if (IsRunning()) Advance(FrameTime() * speed);
+  if (IsRunning()) Advance(AnimationTime() * speed);
   if (IsRunning() && !isSettled && !IsOutOfView()) Apply();
 }
 

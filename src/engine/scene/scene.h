@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <vector>
@@ -89,7 +90,12 @@ class Scene : public PerRun<Scene> {
 // The device's local date and time.
 inline DateTime Now() { return Scene::Current().Now(); }
 inline DateTime Today() { return StartOfDay(Now()); }
-// The seconds that this frame stands for.
+// The seconds that this frame stands for, however long it was held up.
 inline float FrameTime() { return Scene::Current().FrameTime(); }
+// The step of what moves on screen. After a stall it goes on from where it was, rather than leaping.
+inline float AnimationTime() {
+  constexpr float kLongestStep = 1.f / 3;
+  return std::min(FrameTime(), kLongestStep);
+}
 
 }  // namespace pallidora

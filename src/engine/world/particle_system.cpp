@@ -36,7 +36,7 @@ void ParticleSystem::OnEnable() {
   while (age < warmUp) Advance(kWarmUpStep);
 }
 
-void ParticleSystem::Update() { Advance(FrameTime()); }
+void ParticleSystem::Update() { Advance(AnimationTime()); }
 
 float ParticleSystem::Roll(Vec2 range) {
   return glm::mix(range.x, range.y, static_cast<float>(generator()) / static_cast<float>(generator.max()));

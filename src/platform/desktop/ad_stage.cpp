@@ -22,8 +22,10 @@ void AdStage::Play(AdProvider provider, EndCallback ended) {
 }
 
 void AdStage::Advance(float deltaSeconds) {
+  // What the machine held up was not seen, so it goes on where it stopped.
+  constexpr float kLongestStep = 1.f / 3;
   if (!clip || paused) return;
-  clip->elapsed = std::min(clip->elapsed + deltaSeconds, clip->duration);
+  clip->elapsed = std::min(clip->elapsed + std::min(deltaSeconds, kLongestStep), clip->duration);
   if (clip->elapsed == clip->duration) return End(true);
   presenter->UpdateClip(AdClip(*clip));
 }

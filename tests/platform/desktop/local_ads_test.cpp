@@ -24,8 +24,10 @@ class LocalAdsTest : public testing::Test, public AdPresenter {
   void HideClip() override { showing = false; }
   void AskConsent(std::function<void(bool)> reply) override { answer = reply; }
 
+  // In frames, as the game passes it.
   void Pass(float seconds) {
-    stage.Advance(seconds);
+    constexpr float kFrame = 1.f / 60;
+    for (; seconds > 0; seconds -= kFrame) stage.Advance(std::min(seconds, kFrame));
     results.Deliver();
   }
 
@@ -44,6 +46,7 @@ TEST_F(LocalAdsTest, ADirectAdPaysOnceAtItsEndAndIsThenSpent) {
   direct.LoadRewardedAd("unit", [&](auto loaded, auto&) { ad = std::move(loaded); });
   Pass(0);
   ad->Show([this] { heard.push_back("reward"); });
+  stage.Advance(AdStage::kClipSeconds);  // a frame that the machine held up
   Pass(AdStage::kClipSeconds - 1);
   EXPECT_TRUE(showing && heard.empty());
   EXPECT_FALSE(mediation.IsRewardedVideoAvailable());
