@@ -21,6 +21,10 @@ constexpr float kCloudDriftSeconds = 16;
 
 void ScreenStartupPresenter::SetUpInterface() { UI().init(); }
 
+void ScreenStartupPresenter::ShowNotice(const std::string& text, Action read) {
+  UI().GetUIController<TextPopUp>(UITAG::TextPopUp).show(text, std::move(read), {}, true, true, false);
+}
+
 void ScreenStartupPresenter::ShowTermOfUse(Action agreed) { UI().ShowTermOfUse(std::move(agreed)); }
 
 void ScreenStartupPresenter::AskLoadFromCloud(Action yes, Action no) {
@@ -77,9 +81,11 @@ void ScreenStartupPresenter::SetMoaiView(bool isShown) { DecorationViewManager::
 void ScreenStartupPresenter::ShowHomeMenu() { Hud::HomeScreen().SetMenuVisible(true); }
 
 bool ScreenStartupPresenter::CloseTopPanel() {
-  // Start-up waits for the answer about the cloud save, so that question outlasts the Back key.
+  // Start-up waits for the answer about the cloud save, and for the player to read what it tells, so those boxes
+  // outlast the Back key.
   const GameState state = GameController::Instance()->CurrentGameState();
-  if (state == GameState::EGS_Auth || state == GameState::EGS_LoadCloud) return UI().IsShown(UITAG::TextPopUp);
+  if (state == GameState::EGS_Init || state == GameState::EGS_Auth || state == GameState::EGS_LoadCloud)
+    return UI().IsShown(UITAG::TextPopUp);
   if (UI().CloseTopmost()) return true;
 
   // The map's own two panels hold no slot, but can hide the rain button, which is the other way out.

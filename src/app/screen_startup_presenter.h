@@ -10,6 +10,7 @@ class OpeningManager;
 class ScreenStartupPresenter final : public StartupPresenter {
  public:
   void SetUpInterface() override;
+  void ShowNotice(const std::string& text, Action read) override;
   void ShowTermOfUse(Action agreed) override;
   void AskLoadFromCloud(Action yes, Action no) override;
   void CloseLoadingMask() override;

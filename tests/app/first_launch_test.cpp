@@ -76,5 +76,24 @@ TEST_F(FirstLaunch, ANewPlayerRainsGrowsGrassAndFindsItAgain) {
   EXPECT_NEAR(Player::Data().Energy(), energy, 20);  // The windmill has turned during loading.
 }
 
+TEST_F(FirstLaunch, ASaveThatCannotBeReadIsToldOfBeforeANewPlanetBegins) {
+  game.platform.preferences.SetInt(GlobalDefine::TermOfUseSaveName, 1);
+  game.platform.preferences.SetString("Save", "not a save");
+  game.Launch();
+  // Neither Back nor a tap beside the box hurries it away, and nothing of a new planet comes before it.
+  game.RunFor(3);
+  game.PressBack();
+  game.TapScreen({20, 20});
+  game.RunFor(3);
+  EXPECT_EQ(GameController::Instance()->CurrentGameState(), GameState::EGS_Init);
+  EXPECT_THAT(game.TextOf("TextPopUp/content"), testing::HasSubstr("damaged-save-"));
+  EXPECT_FALSE(game.platform.device.IsQuitRequested());
+
+  game.Tap("yesButton");
+  game.RunFor(1);
+  EXPECT_EQ(GameController::Instance()->CurrentGameState(), GameState::EGS_Opening);
+  EXPECT_FALSE(game.IsShown("TextPopUp"));
+}
+
 }  // namespace
 }  // namespace pallidora

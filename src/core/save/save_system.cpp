@@ -45,7 +45,7 @@ bool SaveSystem::CheckReadable(const std::string& text) {
     return true;
   } catch (const SaveFormatError& error) {
     LogWarning("The save cannot be read: {}", error.what());
-    Player::Instance()->MessagePosted.Emit(Localize(Text::SaveUnreadable, KeepCopy(text)));
+    GameController::Instance()->TellAtOnce(Localize(Text::SaveUnreadable, KeepCopy(text)));
     return false;
   }
 }

@@ -16,9 +16,15 @@ Preferences& Stored() { return Platform::Current().GetPreferences(); }
 
 void StartupPresenter::ShowInformation() { GameController::Instance()->AfterTutorialInfomation(); }
 
+void StartupPresenter::ShowNotice(const std::string& text, Action read) {
+  Player::Instance()->MessagePosted.Emit(text);
+  read();
+}
+
 void GameController::Start() { SetCurrentGameState(GameState::EGS_Init); }
 
 void GameController::Update() {
+  if (isTelling) return;
   switch (_CurrentGameState) {
     case GameState::EGS_Init:
       if (isCheckTurnOfUse) ChooseSave();
@@ -88,12 +94,23 @@ void GameController::EnterInit() {
 
 void GameController::ChooseSave() {
   Platform::Current().GetGameServices().Activate();
-  if (SaveSystem::IsRecorded() && SaveSystem::CheckReadable(SaveSystem::LocalText())) {
-    SetCurrentGameState(GameState::EGS_Load);
-    presenter->CloseLoadingMask();
-  } else {
-    SetCurrentGameState(GameState::EGS_Auth);
+  if (SaveSystem::IsRecorded() && !isLocalSaveUnreadable) {
+    if (SaveSystem::CheckReadable(SaveSystem::LocalText())) {
+      SetCurrentGameState(GameState::EGS_Load);
+      presenter->CloseLoadingMask();
+      return;
+    }
+    // The cloud's question and a new planet come once the player knows what became of the old one.
+    isLocalSaveUnreadable = true;
+    if (isTelling) return;
   }
+  SetCurrentGameState(GameState::EGS_Auth);
+}
+
+void GameController::TellAtOnce(const std::string& text) {
+  if (IsInGameplay()) return Player::Instance()->MessagePosted.Emit(text);
+  isTelling = true;
+  presenter->ShowNotice(text, {this, [this] { isTelling = false; }});
 }
 
 void GameController::EnterLoad() {

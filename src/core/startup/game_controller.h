@@ -50,6 +50,9 @@ class GameController : public Singleton<GameController> {
   static bool CurrentAutoSave();
   static void SetCurrentAutoSave(bool isOn);
 
+  // Tells the player at once, and holds start-up until they have read it. In gameplay it waits among the messages.
+  void TellAtOnce(const std::string& text);
+
   // The opening has ended, or was skipped.
   void AfterOpening();
   void AfterTutorialInfomation();
@@ -88,6 +91,8 @@ class GameController : public Singleton<GameController> {
   CloudSignIn cloud;
   float delayTimer = 0;
   bool isCheckTurnOfUse = false;
+  bool isTelling = false;
+  bool isLocalSaveUnreadable = false;
   bool isOpeningOver = false;
 };
 

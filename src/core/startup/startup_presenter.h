@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/signal.h"
 
 namespace pallidora {
@@ -10,6 +12,8 @@ class StartupPresenter {
   virtual ~StartupPresenter() = default;
 
   virtual void SetUpInterface() {}
+  // Something that the player must read before start-up goes on. `read` is to be called once they have.
+  virtual void ShowNotice(const std::string& text, Action read);
   virtual void ShowTermOfUse(Action agreed) { agreed(); }
   virtual void AskLoadFromCloud(Action yes, Action /*no*/) { yes(); }
   virtual void CloseLoadingMask() {}
