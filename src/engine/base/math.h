@@ -27,6 +27,9 @@ struct Rect {
   }
   Rect Grown(float by) const { return {x - by, y - by, width + 2 * by, height + 2 * by}; }
   Rect Moved(Vec2 by) const { return {x + by.x, y + by.y, width, height}; }
+  Rect Union(const Rect& other) const {
+    return FromCorners(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
+  }
   Rect Intersection(const Rect& other) const {
     const Vec2 min = glm::max(Min(), other.Min());
     return FromCorners(min, glm::max(min, glm::min(Max(), other.Max())));

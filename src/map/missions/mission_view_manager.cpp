@@ -4,8 +4,11 @@
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/input/collider.h"
 #include "engine/templates/template_binder.h"
 #include "engine/world/body.h"
+#include "engine/world/graphic.h"
+#include "map/keep_clear.h"
 
 namespace pallidora {
 namespace {
@@ -28,11 +31,16 @@ class MissionObject final : public Component {
       Object().SetPosition(kOpenSea);
       return;
     }
-    const float across = Random::Range(-kJitter, kJitter);
-    const float back = Random::Range(-kJitter, kJitter);
-    Object().SetPosition(GetMissionTile()->Object().Position() + Vec3{across, back, back});
-    const float scale = Random::Range(1, kLargestScale);
-    Object().SetScale({Random::Chance(0.5f) ? -scale : scale, scale});
+    // Where it would hide the windmill, its sign or another piece, or take their taps, it is dropped again.
+    constexpr int kTries = 12;
+    for (int attempt = 0; attempt < kTries; ++attempt) {
+      const float across = Random::Range(-kJitter, kJitter);
+      const float back = Random::Range(-kJitter, kJitter);
+      Object().SetPosition(GetMissionTile()->Object().Position() + Vec3{across, back, back});
+      const float scale = Random::Range(1, kLargestScale);
+      Object().SetScale({Random::Chance(0.5f) ? -scale : scale, scale});
+      if (!IsInTheWay()) return;
+    }
   }
 
   void Bind(TemplateBinder& bind) override {
@@ -50,6 +58,21 @@ class MissionObject final : public Component {
   void OnClickAfterAnimation() {
     Object().Destroy();
     Player::Instance()->UpdateMissionProgress(MissionType::Recycle, itemID);
+  }
+
+  // The picture and the collider: what covers the map, and what takes the taps.
+  Rect Bounds() const {
+    return Object().Find("picture")->OwnGraphic()->Bounds().Union(Object().FindInChildren<Collider>()->Bounds());
+  }
+
+  bool IsInTheWay() const {
+    const Rect bounds = Bounds();
+    if (KeepClear::IsTaken(bounds)) return true;
+    for (const SceneObject* earlier : Object().Parent()->Children()) {
+      if (earlier == &Object()) return false;
+      if (earlier->Get<MissionObject>().Bounds().Overlaps(bounds)) return true;
+    }
+    return false;
   }
 
   MissionObjectType type = MissionObjectType::None;

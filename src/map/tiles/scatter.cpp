@@ -2,6 +2,7 @@
 
 #include "engine/templates/template_binder.h"
 #include "engine/world/sprite_renderer.h"
+#include "map/keep_clear.h"
 #include "map/terrain/terrain_shape.h"
 
 namespace pallidora {
@@ -36,14 +37,25 @@ class Scatter final : public Component {
   void Strew() {
     // What lies flat on the ground is behind everything that stands on it.
     constexpr float kFlatDepth = 100;
+    // A sprite that would cover something which takes a tap is drawn again, with a spot, size and look of its own.
+    constexpr int kTries = 6;
     const int wanted = static_cast<int>(Roll({count.x, count.y + 1}));
     for (int i = 0; i < wanted; ++i) {
-      const std::optional<Vec2> spot = FindSpot(360.f * static_cast<float>(i) / static_cast<float>(wanted));
-      if (!spot) continue;
-      SceneObject& object = Object().CreateChild("sprite");
-      object.SetLocalPosition(Vec3{*spot, isFlat ? kFlatDepth : spot->y});
-      object.SetScale(Roll(size));
-      object.Attach(std::make_unique<SpriteRenderer>(sprites[dice() % sprites.size()]));
+      for (int attempt = 0; attempt < kTries; ++attempt) {
+        const std::optional<Vec2> spot = FindSpot(360.f * static_cast<float>(i) / static_cast<float>(wanted));
+        if (!spot) break;
+        const float scale = Roll(size);
+        const SpriteRef& sprite = sprites[dice() % sprites.size()];
+        const Rect drawn = sprite->BoundsAboutPivot();
+        const Rect placed{drawn.x * scale + spot->x, drawn.y * scale + spot->y, drawn.width * scale,
+                          drawn.height * scale};
+        if (KeepClear::IsTaken(Object().WorldTransform().Apply(placed))) continue;
+        SceneObject& object = Object().CreateChild("sprite");
+        object.SetLocalPosition(Vec3{*spot, isFlat ? kFlatDepth : spot->y});
+        object.SetScale(scale);
+        object.Attach(std::make_unique<SpriteRenderer>(sprite));
+        break;
+      }
     }
   }
 
