@@ -2,7 +2,9 @@
 
 #include "core/items/item_bag_manager.h"
 #include "core/player/player.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "events/campaigns/collect/ui_collect_reward.h"
 #include "foundation/text/localize.h"
 #include "support/game_test.h"
@@ -49,6 +51,26 @@ TEST_F(HudTest, CountersAndCountdownsReadAsTheyShould) {
        {std::pair{3599, "59:59"}, {3600, "01:00:00"}, {360'000, "100:00:00"}, {0, "100:00:00"}}) {
     UILeftFunctionButton::UpdateTimeText(seconds, label);
     EXPECT_EQ(label.GetText(), text);
+  }
+}
+
+// On the one screen with the rounded corners, the weather button comes in from the corner by a share of the width,
+// as the counters and the rain button come in by a fixed step. On a screen one pixel wider, nothing moves.
+TEST(HudLayout, TheWeatherButtonComesInFromTheCornerOnlyOnTheRoundedScreen) {
+  struct Case {
+    Vec2 size;
+    float inwardPixels;
+  };
+  for (const Case& c : {Case{{2950, 1440}, 2950.f * 367 / 2436}, Case{{2951, 1440}, 0}}) {
+    GameHarness game;
+    game.Resize(c.size);
+    game.StartPlaying();
+    const SceneObject& weather = *game.Find("weather");
+    const float right = Canvas::ToScreen(Vec2{weather.Position()} + Widget::Of(weather)->Size() / 2.f).x;
+    EXPECT_NEAR(c.size.x - right, 24 * Canvas::PixelsPerUnit() + c.inwardPixels, 1) << c.size.x;
+    game.Tap("weather");
+    EXPECT_TRUE(game.IsShown("Weather")) << c.size.x;
+    EXPECT_THAT(game.errors.lines, testing::IsEmpty());
   }
 }
 
