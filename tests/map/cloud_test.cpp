@@ -3,6 +3,7 @@
 #include "engine/widgets/canvas.h"
 #include "foundation/enum_names.h"
 #include "foundation/text/localize.h"
+#include "services/ads/ad_screen.h"
 #include "support/map_test.h"
 #include "ui/framework/text_pop_up.h"
 #include "ui/framework/ui_manager.h"
@@ -89,18 +90,24 @@ TEST_F(CloudTest, ItsWordsAreNeverUnderAPanel) {
   game.RunUntil([] { return !Cloud().isTalking; });
 
   // A full screen or a message hides the map; what the cloud says waits for it, to be read in full.
-  const std::pair<const char*, std::function<void()>> covers[] = {
-      {"a full screen", [] { UI().Open(UITAG::Store); }},
-      {"a message", [] { ShowMessage("over the map"); }},
+  struct Cover {
+    const char* name;
+    std::function<void()> open, close;
   };
-  for (const auto& [name, open] : covers) {
+  const Cover covers[] = {
+      {"a full screen", [] { UI().Open(UITAG::Store); }, [] { UI().CloseTopmost(); }},
+      {"a message", [] { ShowMessage("over the map"); }, [] { UI().CloseTopmost(); }},
+      {"the question about videos", [] { AdScreen::Instance()->AskConsent([](bool) {}); },
+       [&] { game.Tap("decline"); }},
+  };
+  for (const auto& [name, open, close] : covers) {
     SCOPED_TRACE(name);
     Cloud().talkWhenLackOfEnergy();
     game.RunFor(1);
     open();
     game.RunFor(10, 0.1f);
     EXPECT_FALSE(game.IsShown("TalkDialog"));
-    UI().CloseTopmost();
+    close();
     game.RunFor(2.8f, 0.1f);
     expectDrawnOverEveryPanel();
     game.RunFor(0.4f, 0.1f);

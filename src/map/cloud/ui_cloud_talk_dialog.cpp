@@ -29,7 +29,21 @@ void UICloudTalkDialog::CloudTalk(std::string_view st) {
 bool UICloudTalkDialog::IsHeldBack() {
   const UIManager& ui = UI();
   const bool isPhotoMode = GameController::Instance()->CurrentControlState() == ControlState::ECS_Snapshot;
-  return ui.CurrentOpenedPopup != UITAG::None || (ui.CurrentOpenedNormalUI != UITAG::None && !isPhotoMode);
+  if (ui.CurrentOpenedPopup != UITAG::None || (ui.CurrentOpenedNormalUI != UITAG::None && !isPhotoMode)) return true;
+  const UICloudTalkDialog* dialog = ui.Find<UICloudTalkDialog>(UITAG::CloudTalk);
+  return dialog && dialog->IsCovered();
+}
+
+bool UICloudTalkDialog::IsCovered() const {
+  // Only what is drawn later than every panel can cover the words: a video and its question, which take every touch.
+  const Widget* front = Canvas::Main().WidgetAt(TalkDialog->Object().Position());
+  if (!front) return false;
+  const auto layerOf = [](const SceneObject& part) {
+    const SceneObject* layer = &part;
+    while (layer->Parent() && layer->Parent() != &Canvas::Main().Object()) layer = layer->Parent();
+    return layer->SiblingIndex();
+  };
+  return layerOf(front->Object()) > layerOf(Object());
 }
 
 void UICloudTalkDialog::FollowCloud() {

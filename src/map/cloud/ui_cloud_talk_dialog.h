@@ -23,6 +23,7 @@ class UICloudTalkDialog final : public BasicUIController {
 
  private:
   void LateUpdate() override { FollowCloud(); }
+  bool IsCovered() const;
   void FollowCloud();
 
   Handle<Widget> TalkDialog;
