@@ -3,6 +3,8 @@
 #include "core/player/player.h"
 #include "engine/input/collider.h"
 #include "engine/widgets/label.h"
+#include "engine/world/camera.h"
+#include "events/campaigns/christmas/xmas_event_manager.h"
 #include "events/campaigns/collect/ui_collect_reward.h"
 #include "events/campaigns/gift_messenger.h"
 #include "events/campaigns/merge/merge_event_manager.h"
@@ -182,6 +184,45 @@ TEST_F(Campaigns, TheEarthHourGiftIsGivenOnce) {
   claimOnTheLastPage();
   EXPECT_EQ(Held(Item::EarthHourPolarBear), 1);
 }
+
+// Santa flies and is caught as a campaign's messenger is.
+struct Flyer {
+  const char* name;
+  DateTime when;
+  GiftMessenger& (*find)();
+};
+void PrintTo(const Flyer& flyer, std::ostream* out) { *out << flyer.name; }
+
+const Flyer kFlyers[] = {
+    {"Messenger", GameHarness::kDefaultTime,
+     []() -> GiftMessenger& {
+       return *Scene::Current().Root().FindInChildren<MergeEventManager>()->Object().FindInChildren<GiftMessenger>();
+     }},
+    {"Santa", MakeDateTime(2021, 12, 24, 12), []() -> GiftMessenger& { return *XmasEventManager::Instance()->Santa; }},
+};
+
+class GiftFlyers : public GameTest, public testing::WithParamInterface<Flyer> {};
+
+TEST_P(GiftFlyers, APanThatSetsOutOnTheFlyerCatchesNothing) {
+  game.clock.Set(GetParam().when);
+  game.StartPlaying();
+  GiftMessenger& flyer = GetParam().find();
+  while (!flyer.IsFlying()) game.RunFor(1, 0.5f);
+  game.RunFor(2);
+  const auto giftsAfterDrag = [&](float pixels) {
+    const Vec2 point = flyer.Object().FindInChildren<Collider>()->Bounds().Center();
+    game.LookAt(point);
+    const Vec2 from = Camera::Main().WorldToScreen(point);
+    game.Drag(from, from + Vec2{pixels, 0});
+    return ItemBagManager::Instance()->CheckItemQuantity(Item::XmasGift);
+  };
+  EXPECT_EQ(giftsAfterDrag(60), 0);
+  EXPECT_TRUE(flyer.IsFlying());
+  EXPECT_EQ(giftsAfterDrag(40), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, GiftFlyers, testing::ValuesIn(kFlyers),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace pallidora
