@@ -426,20 +426,29 @@ TEST_F(VisitorsTest, EveryPageFitsInEveryLanguage) {
   }
 }
 
-TEST_F(VisitorsTest, AMeteorOnTheHotelBurnsItDown) {
+TEST_F(VisitorsTest, AMeteorOnTheHotelBurnsItDownBeforeTheMapIsFreeAgain) {
   Start([] {
     Visitors().AddHotelEvent();
     Give(Item::Meteor, 1);
   });
+  const int diamonds = Player::Data().GameCoin;
+  UI().PushMessage("after the strike");
   EnterMapTool(ControlState::ECS_ControlMeteor);
   TapView("Hotel");
   EXPECT_EQ(CountViews("Meteor"), 1);
+  // While the stone falls, the map still holds the meteor: nothing opens over it, and the hotel pays nothing.
+  EXPECT_EQ(GameController::Instance()->CurrentControlState(), ControlState::ECS_ControlMeteor);
+  EXPECT_FALSE(game.IsShown("TextPopUp"));
+  ASSERT_TRUE(TapAreaOf("Hotel"));
+  TapAt(TapAreaOf("Hotel")->Bounds().Center());
+  EXPECT_EQ(Player::Data().GameCoin, diamonds);
   Wait(1);
   EXPECT_GE(CountViews("Flame"), std::ssize(player().GetTileAreaByCoordinate(17, 3, 2)));
   Wait(9);
   EXPECT_EQ(CountViews("Meteor") + CountViews("Flame") + CountViews("Hotel"), 0);
   EXPECT_EQ(Held(Item::Meteor), 0);
   EXPECT_EQ(GameController::Instance()->CurrentControlState(), ControlState::ECS_None);
+  EXPECT_EQ(game.TextOf("TextPopUp/content"), "after the strike");
 }
 
 TEST_F(VisitorsTest, TheCleanerWashesATileAndItsNeighboursOnly) {

@@ -43,7 +43,7 @@ class HotelView final : public Component {
     ++Player::Data().UsedMeteor;
     bag.UpdateBag(Item::Meteor, -1);
     EventViewManager::Instance()->onPerformMeteorEffect(*hotel->Tile());
-    LeaveMapTool();
+    PutMapToolAway();
   }
 
   Handle<SceneObject> DiamondIcon;
