@@ -190,6 +190,58 @@ TEST_F(VisitorsTest, ARefusedShipLeavesButOneThatGetsNoAnswerWaits) {
   EXPECT_EQ(player().CountMonsters(), 0);
 }
 
+// The moorings sail in turn: the ship that leaves is out of sight before the next comes in, and the recycling ship
+// makes way and comes back.
+TEST_F(VisitorsTest, AChangeOfShipIsSeenAtTheMoorings) {
+  using enum ShipEventType;
+  const char* const kShips[] = {"TourShip", "HotelShip", "RecycleShip"};
+  const auto stateOf = [](std::string_view ship) { return Views().Find(ship)->Get<Animator>().StateName(); };
+  // What each ship went through, and whether both visitor ships were ever out at once.
+  const auto watch = [&](const std::function<void()>& change) {
+    std::map<std::string_view, std::vector<std::string>> seen;
+    for (const char* ship : kShips) seen[ship].push_back(stateOf(ship));
+    change();
+    bool bothOut = false;
+    for (int frame = 0; frame < 240; ++frame) {
+      game.Frame({}, 1.f / 30);
+      for (const char* ship : kShips) {
+        if (seen[ship].back() != stateOf(ship)) seen[ship].push_back(stateOf(ship));
+      }
+      bothOut |= stateOf("TourShip") != "Away" && stateOf("HotelShip") != "Away";
+    }
+    EXPECT_FALSE(bothOut);
+    return seen;
+  };
+  const std::vector<std::string> kSailsOutAndBack = {"Moored", "Leave", "Away", "Arrive", "Moored"};
+
+  Start([] { Moor(TourGroup); });
+  Wait(6);
+  int returns = 0;
+  int reliefs = 0;
+  const ShipEventType offers[] = {Hotel, Ape, MonsterAdopt, None, Gardener, TourGroup, Ape, Hotel, Gardener, Ape};
+  for (const ShipEventType offer : offers) {
+    SCOPED_TRACE(static_cast<int>(offer));
+    const char* leaving = stateOf("TourShip") == "Moored" ? "TourShip" : "HotelShip";
+    const bool wasMoored = stateOf(leaving) == "Moored";
+    auto seen = watch([&] { Moor(offer); });
+    EXPECT_EQ(seen["RecycleShip"], kSailsOutAndBack);
+    if (wasMoored && seen[leaving] == kSailsOutAndBack) {
+      ++returns;
+    } else if (wasMoored) {
+      EXPECT_THAT(seen[leaving], testing::ElementsAre("Moored", "Leave", "Away"));
+      ++reliefs;
+    }
+    EXPECT_EQ(IsShipMoored(), offer != None);
+  }
+  // Whichever ship left, either may come next.
+  EXPECT_GT(returns, 0);
+  EXPECT_GT(reliefs, 0);
+
+  // A rebuild that finds the same ship moves none.
+  auto seen = watch([] { EventViewManager::Instance()->SetViewDirty(); });
+  for (const char* ship : kShips) EXPECT_EQ(seen[ship].size(), 1) << ship;
+}
+
 TEST_F(VisitorsTest, AnAdoptedCreatureMovesOntoTheRichestGroundItCanLiveOn) {
   Start([] {
     LushPlanet();

@@ -18,6 +18,8 @@ constexpr float kSecondsBetweenRebuilds = 100;
 constexpr float kCloudDepth = -10;
 constexpr float kCloudFlightSeconds = 2;
 
+bool IsAway(const Animator& ship) { return ship.StateName() == "Away"; }
+
 }  // namespace
 
 PALLIDORA_COMPONENT(EventViewManager);
@@ -78,12 +80,35 @@ void EventViewManager::UpdateShips() {
     _CurrentEventShip = visitors._CurrentShipEventType;
     // A ship's look says nothing about its offer.
     const bool isTourShip = isMoored && Random::Chance(0.5f);
-    _TourGroupAnimator->SetBool("Exist", isTourShip);
-    _HotelShipAnimator->SetBool("Exist", isMoored && !isTourShip);
+    Stop(shipChange);
+    shipChange = Run(ChangeShips(isTourShip, isMoored && !isTourShip));
   }
-  _RecycleShipAnimator->SetBool("Exist", true);
+  if (!shipChange) _RecycleShipAnimator->SetBool("Exist", true);
   _GoodShipAnimator->SetBool("Exist", visitors.isGoodShipReady());
   if (isMoored) AudioManager::Instance()->PlayShipSoundEffect();
+}
+
+// Every ship at the front casts off. Each mooring takes its next ship once the last one is out of sight, so that a
+// change is seen even when the same ship comes back; the recycling ship always does.
+Sequence EventViewManager::ChangeShips(bool isTourShip, bool isHotelShip) {
+  for (const Handle<Animator>& ship : {_TourGroupAnimator, _HotelShipAnimator, _RecycleShipAnimator}) {
+    ship->SetBool("Exist", false);
+  }
+  bool isRecyclerBack = false;
+  bool isVisitorShipSent = false;
+  while (!isRecyclerBack || !isVisitorShipSent) {
+    co_await NextFrame{};
+    if (!isRecyclerBack && IsAway(*_RecycleShipAnimator)) {
+      _RecycleShipAnimator->SetBool("Exist", true);
+      isRecyclerBack = true;
+    }
+    if (!isVisitorShipSent && IsAway(*_TourGroupAnimator) && IsAway(*_HotelShipAnimator)) {
+      _TourGroupAnimator->SetBool("Exist", isTourShip);
+      _HotelShipAnimator->SetBool("Exist", isHotelShip);
+      isVisitorShipSent = true;
+    }
+  }
+  shipChange = 0;
 }
 
 void EventViewManager::UpdateSoundEnable() {

@@ -58,6 +58,7 @@ class EventViewManager final : public Singleton<EventViewManager> {
   void Update() override;
   void UpdateEventView();
   void UpdateShips();
+  Sequence ChangeShips(bool isTourShip, bool isHotelShip);
   void UpdateSunAvailable();
   // Keeps `view` standing on the tile for as long as there is one.
   void ShowOnTile(Handle<SceneObject>& view, const Template& prefab, const TileGround* tile);
@@ -86,6 +87,8 @@ class EventViewManager final : public Singleton<EventViewManager> {
   Sequence LetPoisonWork(TileGround* tile, MonsterRef creature);
 
   Handle<Animator> _TourGroupAnimator, _HotelShipAnimator, _GoodShipAnimator, _RecycleShipAnimator;
+  // While the ships at the front are changing.
+  SequenceId shipChange = 0;
   Handle<SceneObject> _TourGroupSoundNode;
   std::vector<Template> _TourgroupPrefabs, _SummerTourGroupPrefab, _ChristmasTourGroupPrefab, _FirePrefabs;
   Template _HotelPrefab, _HunterCampPrefab, _BulldozerPrefab;
