@@ -8,8 +8,10 @@
 #include "core/startup/game_controller.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "foundation/text/localize.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/startup_error.h"
 #include "platform/platform.h"
 
 namespace pallidora {
@@ -68,6 +70,13 @@ void ExportIcons(const std::filesystem::path& folder) {
   }
 }
 
+// In the language that the game would have spoken.
+std::string TellPlayer(const StorageNotWritable& error) {
+  const DeviceLanguage language = DesktopDevice(error.folder).SystemLanguage();
+  const std::string text = LocalizeWithoutTheGame(Text::StorageNotWritable, language);
+  return text.empty() ? error.what() : FormatText(text, {error.folder.string()});
+}
+
 void Play() {
   const std::filesystem::path icons = DefaultStorageFolder() / "icons";
   DesktopPlatform platform({.settingsFile = AssetFolder() / "settings.ini", .iconFolder = icons});
@@ -108,6 +117,10 @@ int main() {
   try {
     pallidora::Play();
     return EXIT_SUCCESS;
+  } catch (const pallidora::StorageNotWritable& error) {
+    pallidora::LogError("{}", error.what());
+    pallidora::ShowErrorBox(pallidora::TellPlayer(error));
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     pallidora::LogError("{}", error.what());
     pallidora::ShowErrorBox(error.what());

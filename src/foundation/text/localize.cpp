@@ -1,6 +1,8 @@
 #include "foundation/text/localize.h"
 
+#include "foundation/csv/csv_reader.h"
 #include "foundation/tables/table_manager.h"
+#include "foundation/text/language_select.h"
 
 namespace pallidora {
 
@@ -22,6 +24,17 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
 }
 
 std::string Localize(int textId) { return Tables().GetLocalizationString(textId); }
+
+std::string LocalizeWithoutTheGame(int textId, DeviceLanguage deviceLanguage) {
+  try {
+    const Table<LocalizationText> texts =
+        CSVReader<LocalizationText>().loadTable(ShippedTables()(LocalizationText::kTable));
+    const LocalizationText* row = texts.Find(textId);
+    return row ? TableManager::ReplaceEnter(row->textDic.at(NearestGameLanguage(deviceLanguage))) : "";
+  } catch (const std::exception&) {
+    return "";
+  }
+}
 
 std::string ItemName(int itemId) {
   const ItemTableData& item = Tables()._ItemTable.at(itemId);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "foundation/text/text_ids.h"
+#include "platform/device_language.h"
 
 namespace pallidora {
 
@@ -20,6 +21,10 @@ template <typename... Args>
 std::string Localize(int textId, const Args&... arguments) {
   return FormatText(Localize(textId), {fmt::to_string(arguments)...});
 }
+
+// For when the game cannot start: a text read straight from the shipped table, in the game's language for that of
+// the device, with its line breaks. "" when it cannot be had.
+std::string LocalizeWithoutTheGame(int textId, DeviceLanguage deviceLanguage);
 
 // An item's name. The DNA items share one text, which is filled with their creature's name.
 std::string ItemName(int itemId);

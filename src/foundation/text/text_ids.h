@@ -86,8 +86,9 @@ inline constexpr int AskCloseInformation = 2195;
 inline constexpr int MigrationToxicityEased = 2159;
 inline constexpr int MigrationHotelsMerged = 2163;  // {0} a number
 inline constexpr int MigrationSearchClock = 2199;
-inline constexpr int SaveUnreadable = 2900;  // {0} where it was put
-inline constexpr int SaveRepaired = 2901;    // {0} where the copy is
+inline constexpr int SaveUnreadable = 2900;      // {0} where it was put
+inline constexpr int SaveRepaired = 2901;        // {0} where the copy is
+inline constexpr int StorageNotWritable = 2902;  // {0} the folder
 
 // Tiles.
 inline constexpr int CannotRainMore = 2014;

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <utility>
 
 #include "engine/base/log.h"
@@ -21,6 +24,7 @@ struct SqliteError : std::runtime_error {
 
   // The statements are fixed, so a plain SQL error means that the table is not what this game made.
   bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+  bool MeansNotWritable() const { return code == SQLITE_READONLY || code == SQLITE_PERM; }
 
   int code;
 };
@@ -85,25 +89,31 @@ SqlitePreferences::SqlitePreferences(std::filesystem::path path) : file(std::mov
     try {
       Open();
     } catch (const SqliteError& error) {
+      if (error.MeansNotWritable()) throw StorageNotWritable(file.parent_path());
       if (!error.MeansDamage()) throw;
       LogError("{} is damaged: {}", file.string(), error.what());
       MoveAside();
       Open();
     }
+  } catch (const StartupError&) {
+    throw;
   } catch (const std::runtime_error& error) {
     throw StartupError(fmt::format("Cannot open the save in {}: {}", file.string(), error.what()));
   }
 }
 
 void SqlitePreferences::Open() {
+  // Opened in spite of that, the save would be read and then refused at every write.
+  if (access(file.c_str(), W_OK) != 0 && errno != ENOENT) throw StorageNotWritable(file.parent_path());
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(file.c_str(), &connection);
   database.reset(connection);
   if (result != SQLITE_OK) throw SqliteError(connection);
+  if (sqlite3_db_readonly(connection, "main") == 1) throw StorageNotWritable(file.parent_path());
 
   sqlite3_busy_timeout(connection, kBusyTimeoutMs);
   CheckIntegrity(connection);
-  if (!sqlite3_db_readonly(connection, "main")) Execute(connection, "PRAGMA journal_mode=WAL");
+  Execute(connection, "PRAGMA journal_mode=WAL");
   Execute(connection, "PRAGMA synchronous=FULL");
   Execute(connection, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 

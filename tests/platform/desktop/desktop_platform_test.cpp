@@ -1,6 +1,8 @@
 #include "platform/desktop/desktop_platform.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -18,6 +20,19 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
+// The exit code of `attempt`, run in a child process by a user whom permissions stop, which root is not.
+int AsAnOrdinaryUser(const std::function<int()>& attempt) {
+  constexpr uid_t kNobody = 65534;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(100);
+    _exit(attempt());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class DesktopPlatformTest : public testing::Test {
  protected:
   TemporaryFolder folder;
@@ -32,6 +47,44 @@ TEST_F(DesktopPlatformTest, ASecondCopyIsRefusedUntilTheFirstHasGone) {
     EXPECT_EQ(&Platform::Current(), &first);
   }
   EXPECT_NO_THROW(start());
+}
+
+TEST_F(DesktopPlatformTest, AStorageThatMayNotBeWrittenIsNamedAndLeftAsItWas) {
+  const fs::path storage = options.storageFolder;
+  {
+    DesktopPlatform platform(options);
+    platform.GetPreferences().SetString("Save", "planet");
+    ASSERT_TRUE(platform.GetPreferences().Flush());
+  }
+  const std::optional<std::string> saved = ReadFile(storage / "prefs.db");
+  // Open to all, but for the one part that each case shuts.
+  for (const fs::path& part : {folder.Path(), folder / "data", storage, storage / "prefs.db"})
+    fs::permissions(part, fs::perms::all);
+  const struct {
+    fs::path shut, storage;
+  } cases[] = {{storage, storage}, {storage / "prefs.db", storage}, {folder / "data", folder / "data/another"}};
+  for (const auto& [shut, storageFolder] : cases) {
+    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    fs::permissions(shut, kWrite, fs::perm_options::remove);
+    const int outcome = AsAnOrdinaryUser([&] {
+      try {
+        DesktopOptions shutOut = options;
+        shutOut.storageFolder = storageFolder;
+        const DesktopPlatform platform(shutOut);
+      } catch (const StorageNotWritable& error) {
+        return error.folder == storageFolder ? 0 : 1;
+      } catch (const std::exception&) {
+        return 2;
+      }
+      return 3;
+    });
+    fs::permissions(shut, kWrite, fs::perm_options::add);
+    EXPECT_EQ(outcome, 0) << shut;
+  }
+  EXPECT_EQ(ReadFile(storage / "prefs.db"), saved);
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(storage)) kept.push_back(entry.path().filename());
+  EXPECT_THAT(kept, ElementsAre("prefs.db"));
 }
 
 TEST_F(DesktopPlatformTest, TheLastSaveReachesTheCloudFolderOfThePlayersOwnSettings) {
