@@ -18,7 +18,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
       device(options.storageFolder),
       preferences(options.storageFolder / "prefs.db"),
       gameServices(ExpandHome(settings.cloudFolder), results),
-      consentForm(options.storageFolder / "ad_consent", adStage, results),
+      consentForm(options.storageFolder / "ad_consent", adStage, results, clock),
       analytics(options.storageFolder / "analytics.jsonl"),
       tray(options.iconFolder),
       opener(options.openerProgram),

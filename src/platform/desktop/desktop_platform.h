@@ -53,6 +53,7 @@ class DesktopPlatform : public Platform {
   AdStage adStage{results};
   LocalDirectAds directAds{adStage, results};
   LocalMediationAds mediationAds{adStage};
+  SystemClock clock;
   LocalConsentForm consentForm;
   FileAnalytics analytics;
   DesktopTray tray;

@@ -81,25 +81,33 @@ TEST_F(LocalAdsTest, OnlyAVideoWatchedToItsEndPays) {
   EXPECT_FALSE(mediation.IsRewardedVideoAvailable());
 }
 
-TEST_F(LocalAdsTest, ConsentIsAskedForInEveryRunUntilItIsGiven) {
+TEST_F(LocalAdsTest, ALaterIsKeptForAWeekAndAYesForGood) {
+  using namespace std::chrono_literals;
   const TemporaryFolder folder;
+  const DateTime start = MakeDateTime(2027, 1, 4, 12);
+  ManualClock clock(start);
   struct Run {
+    Duration sinceStart;
     bool isAsked, agrees;
   };
-  for (const Run run : {Run{true, false}, Run{true, true}, Run{false, true}}) {
+  const Run runs[] = {{0s, true, false},      {1min, false, false}, {7 * 24h - 1min, false, false},
+                      {7 * 24h, true, false}, {-24h, true, true},   {400 * 24h, false, true}};
+  for (const auto& [sinceStart, isAsked, agrees] : runs) {
+    SCOPED_TRACE(ToSeconds(sinceStart));
+    clock.Set(start + sinceStart);
     stage.declined = false;
     answer = nullptr;
     bool reported = false;
-    LocalConsentForm form(folder / "consent", stage, results);
+    LocalConsentForm form(folder / "consent", stage, results, clock);
     form.UpdateInformation(false, [&](auto&) { form.ShowIfRequired([&](auto& error) { reported = !error; }); });
     Pass(0);
     form.Advance();
-    ASSERT_EQ(answer != nullptr, run.isAsked);
-    if (answer) answer(run.agrees);
+    ASSERT_EQ(answer != nullptr, isAsked);
+    if (answer) answer(agrees);
     Pass(0);
     EXPECT_TRUE(reported);
-    EXPECT_EQ(form.CanRequestAds(), run.agrees);
-    EXPECT_EQ(mediation.IsRewardedVideoAvailable(), run.agrees);
+    EXPECT_EQ(form.CanRequestAds(), agrees);
+    EXPECT_EQ(mediation.IsRewardedVideoAvailable(), agrees);
   }
 }
 
