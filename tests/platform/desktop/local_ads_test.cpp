@@ -81,6 +81,27 @@ TEST_F(LocalAdsTest, OnlyAVideoWatchedToItsEndPays) {
   EXPECT_FALSE(mediation.IsRewardedVideoAvailable());
 }
 
+TEST_F(LocalAdsTest, AClipClosedEvenInItsLastFramePaysNothingOnEitherNetwork) {
+  LocalDirectAds direct(stage, results);
+  for (const float watched : {1.f, AdStage::kClipSeconds - 2, AdStage::kClipSeconds - 1.f / 60}) {
+    SCOPED_TRACE(watched);
+    std::unique_ptr<RewardedAd> ad;
+    direct.LoadRewardedAd("unit", [&](auto loaded, auto&) { ad = std::move(loaded); });
+    Pass(0);
+    for (const auto& show : std::initializer_list<std::function<void()>>{
+             [&] { ad->Show([this] { heard.push_back("reward"); }); }, [&] { mediation.ShowRewardedVideo(); }}) {
+      heard.clear();
+      show();
+      Pass(watched);
+      ASSERT_TRUE(showing);
+      close();
+      Pass(AdStage::kClipSeconds);
+      EXPECT_THAT(heard, testing::Not(testing::Contains("reward")));
+      EXPECT_FALSE(showing);
+    }
+  }
+}
+
 TEST_F(LocalAdsTest, ALaterIsKeptForAWeekAndAYesForGood) {
   using namespace std::chrono_literals;
   const TemporaryFolder folder;
