@@ -231,6 +231,7 @@ Bitmap GameHarness::Screenshot() {
   application->Update({}, display, 0);
   Bitmap picture = Engine::Current().CaptureScreen();
   application->EndFrame();
+  if (afterFrame) afterFrame();
   return picture;
 }
 

@@ -85,6 +85,7 @@ class GameHarness {
   std::uint32_t seed = 1;
 
   bool drawsEveryFrame = false;
+  // Runs after every frame, a screenshot's included.
   std::function<void()> afterFrame;
   LogRecorder errors{LogLevel::Error};
 

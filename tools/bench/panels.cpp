@@ -13,7 +13,7 @@
 namespace pallidora {
 namespace {
 
-constexpr double kPanelBudgetMs = 50;
+constexpr double kPanelBudgetMs = 25;
 // A player's game has drawn the map for a while by the time a panel opens.
 constexpr int kWarmingFrames = 4;
 
