@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/world/graphic.h"
@@ -13,14 +14,14 @@ class WorldPainter {
 
  private:
   struct Entry {
-    float depth;
-    int order;
+    std::uint32_t rank;  // the depth, as an integer that is smaller the deeper the graphic
     const Graphic* graphic;
   };
 
   void Gather(const SceneObject& object, const Rect& visible);
+  void SortByRank();
 
-  std::vector<Entry> entries;
+  std::vector<Entry> entries, sorting;
 };
 
 }  // namespace pallidora
