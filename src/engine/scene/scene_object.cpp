@@ -135,6 +135,8 @@ void SceneObject::SetAlpha(float value) {
 }
 
 void SceneObject::SetPose(const Pose& value) {
+  // Animators pose their parts every frame, most often as they already stand.
+  if (value == pose) return;
   pose = value;
   MarkWorldStale();
 }

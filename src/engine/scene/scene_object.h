@@ -21,6 +21,8 @@ struct Pose {
   Vec2 scale{1, 1};
   float rotation = 0;
   float alpha = 1;
+
+  bool operator==(const Pose&) const = default;
 };
 
 // A node of the scene: a name, a transform, children and components. The scene owns it.
