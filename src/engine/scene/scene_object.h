@@ -177,10 +177,11 @@ class SceneObject final : public Tracked {
   bool destroyed = false;
   float cullRadius = 0;
   Graphic* graphic = nullptr;
+  // Near the fields above, which the map's painter reads of every object in view.
+  std::vector<std::unique_ptr<SceneObject>> children;
 
   std::string name;
   SceneObject* parent;
-  std::vector<std::unique_ptr<SceneObject>> children;
   std::vector<std::unique_ptr<Component>> components;
 
   Vec3 position{0, 0, 0};
