@@ -1,6 +1,7 @@
 #include "core/player/player.h"
 #include "core/startup/game_controller.h"
 #include "engine/world/camera.h"
+#include "map/cloud/cloud_manager.h"
 #include "map/missions/mission_view_manager.h"
 #include "support/game_test.h"
 
@@ -74,6 +75,18 @@ TEST_F(FirstLaunch, ANewPlayerRainsGrowsGrassAndFindsItAgain) {
   EXPECT_EQ(again._DisplayGroundType, grass);
   EXPECT_EQ(again._TileGroundData._Water, water);
   EXPECT_NEAR(Player::Data().Energy(), energy, 20);  // The windmill has turned during loading.
+}
+
+// The terms stand over the map until they are accepted, and nothing the cloud says lies on them.
+TEST_F(FirstLaunch, TheCloudSaysNothingOverTheTerms) {
+  game.Launch();
+  CloudManager::Instance()->moveInScreen();
+  for (int second = 0; second < 120; ++second) {
+    if (second == 60) CloudManager::Instance()->talkWhenLackOfEnergy();
+    game.RunFor(1, 0.1f);
+    ASSERT_TRUE(game.IsShown("agree"));
+    ASSERT_FALSE(game.IsShown("TalkDialog")) << second;
+  }
 }
 
 TEST_F(FirstLaunch, ASaveThatCannotBeReadIsToldOfBeforeANewPlanetBegins) {

@@ -100,10 +100,10 @@ void CloudManager::Wander() {
 }
 
 bool CloudManager::IsOnScreen() const {
-  // Behind a full screen or a message it is not seen either.
+  // Behind a full screen, a message or the terms it is not seen either.
   const UIManager& ui = UI();
   return Camera::Main().Visible().Overlaps(CloudObject->Get<Collider>().Bounds()) &&
-         ui.CurrentOpenedNormalUI == UITAG::None && ui.CurrentOpenedPopup == UITAG::None;
+         ui.CurrentOpenedNormalUI == UITAG::None && ui.CurrentOpenedPopup == UITAG::None && !ui.isTermOfUseShown();
 }
 
 void CloudManager::SetEmotion(CloudEmotion emotion) {

@@ -30,6 +30,7 @@ bool UICloudTalkDialog::IsHeldBack() {
   const UIManager& ui = UI();
   const bool isPhotoMode = GameController::Instance()->CurrentControlState() == ControlState::ECS_Snapshot;
   if (ui.CurrentOpenedPopup != UITAG::None || (ui.CurrentOpenedNormalUI != UITAG::None && !isPhotoMode)) return true;
+  if (ui.isTermOfUseShown()) return true;
   const UICloudTalkDialog* dialog = ui.Find<UICloudTalkDialog>(UITAG::CloudTalk);
   return dialog && dialog->IsCovered();
 }

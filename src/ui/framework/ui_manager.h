@@ -72,6 +72,7 @@ class UIManager final : public Singleton<UIManager> {
   void OpenLoading();
   void CloseLoading();
   bool isLoadingOpened() const;
+  bool isTermOfUseShown() const;
   void ShowSkipButton();
   void RemoveSkipButton();
   void ShowTermOfUse(Action callback);

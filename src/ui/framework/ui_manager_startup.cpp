@@ -33,6 +33,8 @@ Sequence UIManager::DestroyLoadingAfterFade() {
 
 bool UIManager::isLoadingOpened() const { return loading && loading->Object().IsActiveInHierarchy(); }
 
+bool UIManager::isTermOfUseShown() const { return TermOfUse && TermOfUse->IsActiveInHierarchy(); }
+
 void UIManager::ShowSkipButton() {
   if (SkipButton) SkipButton->SetActive(true);
 }
