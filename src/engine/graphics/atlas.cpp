@@ -55,17 +55,25 @@ const Atlas::Slot* Atlas::Insert(const Key& key, const Picture& picture) {
   Shelf* shelf = FindShelf(size);
   if (!shelf) return nullptr;
 
-  texture.Update(shelf->used, shelf->top, size, std::as_bytes(WithBorder(picture.texels).Pixels()));
+  pending.push_back({shelf->used, shelf->top, WithBorder(picture.texels)});
   const Vec2 corner(shelf->used + kBorder, shelf->top + kBorder);
   shelf->used += size.width;
   const Rect area = Rect::FromCorners(corner, corner + Vec2(picture.texels.Width(), picture.texels.Height()));
   return &(slots[key] = {area, picture.offset});
 }
 
+void Atlas::Upload() {
+  for (const Piece& piece : pending) {
+    texture.Update(piece.x, piece.y, piece.texels.Size(), std::as_bytes(piece.texels.Pixels()));
+  }
+  pending.clear();
+}
+
 void Atlas::Empty() {
   if (texture.Size() != fullSize) texture = Texture(fullSize);
   shelves.clear();
   slots.clear();
+  pending.clear();
 }
 
 Atlas::Shelf* Atlas::FindShelf(PixelSize size) {

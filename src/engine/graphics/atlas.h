@@ -33,12 +33,20 @@ class Atlas {
     Vec2 offset;
   };
 
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+
   Atlas();
 
   bool CanHold(PixelSize picture) const;
   const Slot* Find(const Key& key) const;
-  // Null when there is no room left.
+  // Null when there is no room left. The texels reach the texture with the next Upload.
   const Slot* Insert(const Key& key, const Picture& picture);
+  // Hands the texture all that was inserted since the last upload. Call it before drawing from the atlas: a software
+  // renderer must finish all drawing from a texture before it may change it, so each change between two draws costs
+  // a wait.
+  void Upload();
   // Also brings the atlas to its full size: it starts small, because a large texture is slow to set up.
   void Empty();
   const Texture& Content() const { return texture; }
@@ -50,8 +58,11 @@ class Atlas {
     int height;
     int used = 0;
   };
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
+  // Texels with their border, waiting for Upload.
+  struct Piece {
+    int x;
+    int y;
+    Bitmap texels;
   };
 
   Shelf* FindShelf(PixelSize size);
@@ -59,6 +70,7 @@ class Atlas {
   PixelSize fullSize;
   Texture texture;
   std::vector<Shelf> shelves;
+  std::vector<Piece> pending;
   std::unordered_map<Key, Slot, KeyHash> slots;
 };
 

@@ -49,6 +49,7 @@ QuadBatch::QuadBatch()
 
 void QuadBatch::Flush() {
   if (vertices.empty()) return;
+  atlas.Upload();
   atlas.Content().Bind();
   textured.Set("atlasSize", Vec2(atlas.Content().Size().width, atlas.Content().Size().height));
   Draw(textured, Blend::Premultiplied);
@@ -59,7 +60,14 @@ void QuadBatch::RenewAtlas() {
   atlas.Empty();
 }
 
+void QuadBatch::EndGathering() {
+  isGathering = false;
+  isGatheringFull = false;
+  atlas.Upload();
+}
+
 void QuadBatch::Add(const Rect& rect, const Affine& toPixels, Vec2 from, Vec2 to, Color tint) {
+  if (isGathering) return;
   const Pixel color = Premultiplied(tint);
   const float right = rect.x + rect.width, bottom = rect.y + rect.height;
   vertices.push_back({toPixels.Apply(Vec2(rect.x, rect.y)), from, color});
@@ -69,6 +77,7 @@ void QuadBatch::Add(const Rect& rect, const Affine& toPixels, Vec2 from, Vec2 to
 }
 
 void QuadBatch::AddPlain(const Rect& rect, const Affine& toPixels, Color color) {
+  if (isGathering) return;
   Flush();
   Add(rect, toPixels, {}, {}, color);
   Draw(plain, color.a >= 1 ? Blend::Opaque : Blend::Premultiplied);

@@ -18,11 +18,18 @@ class QuadBatch {
   // Draws what is waiting and goes on with an empty atlas of full size.
   void RenewAtlas();
 
+  // Until EndGathering, nothing is drawn and Place only puts what is missing into the atlas, at no real place. So a
+  // list can be gone through once ahead of its drawing, and the texture changes only once and before it is drawn from.
+  void BeginGathering() { isGathering = true; }
+  void EndGathering();
+
   bool CanHold(PixelSize picture) const { return atlas.CanHold(picture); }
   // Where a picture lies in the atlas, valid until the next call. `make` gives it when it is not there yet.
   const Atlas::Slot* Place(const Atlas::Key& key, const auto& make) {
-    const Atlas::Slot* slot = atlas.Find(key);
-    return slot ? slot : Insert(key, make());
+    if (const Atlas::Slot* slot = atlas.Find(key)) return slot;
+    if (!isGathering) return Insert(key, make());
+    if (!isGatheringFull) isGatheringFull = !atlas.Insert(key, make());
+    return &nowhere;
   }
 
   // Shows the atlas from texel `from` to texel `to` (which may mirror it) on `rect`.
@@ -47,6 +54,10 @@ class QuadBatch {
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   DrawContext* context = nullptr;
+  bool isGathering = false;
+  // Once a gathering has filled the atlas, the rest of the list is placed as it is drawn, as when nothing is gathered.
+  bool isGatheringFull = false;
+  Atlas::Slot nowhere{};
 };
 
 }  // namespace pallidora

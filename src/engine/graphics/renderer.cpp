@@ -20,6 +20,7 @@ class ListPlayer {
   ListPlayer(DrawContext& context, QuadBatch& batch, BlurEffect& blur) : context(context), batch(batch), blur(blur) {}
 
   void Play(const DrawList& list) {
+    Gather(list);
     batch.Begin(context);
     for (const DrawList::Command& command : list.Commands()) std::visit(*this, command);
     batch.Flush();
@@ -30,6 +31,19 @@ class ListPlayer {
     const Affine toPixels = context.ToPixels() * paintable.transform;
     // Whatever has been scaled to nothing has no size to be rasterised at.
     if (std::isnormal(toPixels.Determinant())) Paint(batch, paintable, toPixels);
+  }
+
+  // Puts all that the list shows into the atlas before anything is drawn from it.
+  void Gather(const DrawList& list) {
+    batch.BeginGathering();
+    for (const DrawList::Command& command : list.Commands()) {
+      std::visit(
+          [this](const auto& step) {
+            if constexpr (requires { Paint(batch, step, Affine()); }) (*this)(step);
+          },
+          command);
+    }
+    batch.EndGathering();
   }
 
   void operator()(const DrawList::ClipBegin& clip) {

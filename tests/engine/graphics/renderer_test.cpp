@@ -41,6 +41,11 @@ class RendererTest : public testing::Test {
   Renderer renderer;
   DrawList list;
   SpriteRef redOverBlue = SpriteLibrary::FromBitmap(RedOverBlue(20));
+  // Paints its meshes green, for steps that draw with a shader of their own.
+  const Shader green{R"(layout(location = 0) in vec2 position;
+                        uniform mat3 view;
+                        void main() { gl_Position = vec4((view * vec3(position, 1.0)).xy, 0.0, 1.0); })",
+                     "out vec4 result; void main() { result = vec4(0.0, 1.0, 0.0, 1.0); }"};
 };
 
 TEST_F(RendererTest, WorldAndCanvasBothShowPicturesUprightAndOffScreenDrawingLeavesTheScreenAlone) {
@@ -136,15 +141,11 @@ TEST_F(RendererTest, ClipsNestAndHoldForTheBlur) {
 
 TEST_F(RendererTest, CustomStepsKeepTheirPlaceAndEverythingElseSharesADrawCall) {
   const Fonts fonts;
-  const Shader shader(R"(layout(location = 0) in vec2 position;
-                         uniform mat3 view;
-                         void main() { gl_Position = vec4((view * vec3(position, 1.0)).xy, 0.0, 1.0); })",
-                      "out vec4 result; void main() { result = vec4(0.0, 1.0, 0.0, 1.0); }");
   Mesh triangle({Mesh::Attribute::Float2});
   triangle.Update(std::vector<Vec2>{{0, 0}, {100, 0}, {0, 100}});
 
   list.AddImage(*redOverBlue, kArea, {});
-  list.AddCustom([&](DrawContext& context) { context.Draw(triangle, shader, Blend::Opaque); });
+  list.AddCustom([&](DrawContext& context) { context.Draw(triangle, green, Blend::Opaque); });
   list.AddRoundedRect({0, 0, 20, 20}, 4, {}, kWhite);
   list.AddText(TextLayout(fonts, "a", {}), {40, 0}, {}, kWhite);
   list.AddImage(*redOverBlue, {0, 30, 10, 10}, {});
@@ -154,6 +155,33 @@ TEST_F(RendererTest, CustomStepsKeepTheirPlaceAndEverythingElseSharesADrawCall) 
   EXPECT_EQ(picture.At(10, 70), kGreenPixel);
   EXPECT_EQ(picture.At(80, 80), kBluePixel);
   EXPECT_EQ(renderer.DrawCalls(), 3);
+}
+
+TEST_F(RendererTest, PicturesNewToTheAtlasShowTheirOwnPixelsWhereverTheyComeBetweenOtherDrawing) {
+  Mesh corner({Mesh::Attribute::Float2});
+  corner.Update(std::vector<Vec2>{{90, 90}, {100, 90}, {100, 100}});
+  const Pixel kColours[] = {kRedPixel, kBluePixel, kWhitePixel, {255, 255, 0, 255}, {0, 255, 255, 255}};
+  std::vector<SpriteRef> swatches;
+  for (const Pixel colour : kColours) swatches.push_back(SpriteLibrary::FromBitmap(Bitmap(8, 8, colour)));
+
+  // Each frame draws a swatch it has drawn before and one it has not, with steps between them that draw otherwise.
+  for (int frame = 1; frame < std::ssize(swatches); ++frame) {
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    list.Clear();
+    list.AddImage(*swatches[frame - 1], {0, 0, 10, 10}, {});
+    list.AddCustom([&](DrawContext& context) { context.Draw(corner, green, Blend::Opaque); });
+    list.AddRoundedRect({0, 40, 100, 50}, 0, {}, kGreen);
+    list.PushClip({0, 0, 50, 100}, {});
+    list.AddImage(*swatches[frame], {20, 0, 10, 10}, {});
+    list.PopClip();
+    list.AddImage(*swatches[frame - 1], {40, 0, 10, 10}, {});
+    const Bitmap picture = Canvas();
+    EXPECT_EQ(picture.At(5, 5), kColours[frame - 1]);
+    EXPECT_EQ(picture.At(25, 5), kColours[frame]);
+    EXPECT_EQ(picture.At(45, 5), kColours[frame - 1]);
+    EXPECT_EQ(picture.At(50, 60), kGreenPixel);
+    EXPECT_EQ(picture.At(98, 92), kGreenPixel);
+  }
 }
 
 TEST_F(RendererTest, AListWithMorePicturesThanTheAtlasHoldsIsStillDrawnRight) {
