@@ -18,16 +18,16 @@ constexpr double kPanelBudgetMs = 25;
 constexpr int kWarmingFrames = 4;
 
 // Watches a game's frames. An opening lasts from the end of one frame until the next one, with the panel, is drawn.
+// Every frame of play is drawn, as a player's are: so what a staging changes on the map ahead of the panel, such as
+// moving the camera, is painted in the frames it happens in and not charged to the opening.
 class OpeningWatch {
  public:
   void AfterFrame() {
     if (!GameController::Instance()->IsInGameplay() || UI().isLoadingOpened()) return;
     const bool hasOpened = NoteShownPanels();
     const bool isWarm = warmingFrames == kWarmingFrames;
-    if (hasOpened || !isWarm) {
-      Engine::Current().BuildDrawLists();
-      SubmitAndWait();
-    }
+    Engine::Current().BuildDrawLists();
+    SubmitAndWait();
     if (!isWarm) ++warmingFrames;
     if (isWarm && hasOpened) slowest = std::max(slowest, sinceLastFrame.Milliseconds());
     sinceLastFrame = {};
