@@ -25,6 +25,7 @@ void Component::RefreshRunning() {
   const bool shouldRun = created && enabled && object->IsActiveInHierarchy();
   if (shouldRun == running) return;
   running = shouldRun;
+  if (started) Scene::Current().NoteRunning(*this);
   if (running) {
     if (!started) Scene::Current().awaitingStart.emplace_back(this);
     OnEnable();

@@ -61,6 +61,7 @@ class Component : public Tracked {
   void RefreshRunning();
 
   SceneObject* object = nullptr;
+  std::uint64_t startOrder = 0;  // among all components of the run; 0 until started
   int sequenceCount = 0;
   bool enabled = true;
   bool created = false;

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <cassert>
+
 namespace pallidora {
 namespace {
 
@@ -60,27 +62,50 @@ void Scene::StartComponents() {
     Component* component = awaitingStart[i].Get();
     if (!component || !component->running || component->started) continue;
     component->started = true;
-    updating.emplace_back(component);
-    lateUpdating.emplace_back(component);
+    component->startOrder = ++lastStartOrder;
+    updating.push_back({component, component->startOrder, true});
+    lateUpdating.push_back({component, component->startOrder, true});
     component->Start();
   }
   awaitingStart.clear();
 }
 
-void Scene::RunStep(std::vector<Handle<Component>>& components, void (Component::*step)(), bool Component::*wanted) {
-  size_t kept = 0;
-  for (const Handle<Component> handle : components) {
-    Component* component = handle.Get();
-    if (component && component->running) (component->*step)();
-    if (component && component->*wanted) components[kept++] = handle;
+void Scene::RunStep(std::vector<StepEntry>& steps, void (Component::*step)(), bool Component::*wanted) {
+  bool anyGone = false;
+  for (size_t i = 0; i < steps.size(); ++i) {  // A step changes entries in place, but adds none.
+    Component* component = steps[i].component;
+    assert(!component || component->running == steps[i].running);
+    if (!steps[i].running) {
+      anyGone |= !component;
+      continue;
+    }
+    (component->*step)();
+    if (!(component->*wanted)) {
+      steps[i] = {nullptr, steps[i].order, false};
+      anyGone = true;
+    }
   }
-  components.resize(kept);
+  if (anyGone) std::erase_if(steps, [](const StepEntry& entry) { return !entry.component; });
+}
+
+template <typename Change>
+void Scene::ChangeSteps(const Component& component, Change change) {
+  for (std::vector<StepEntry>* steps : {&updating, &lateUpdating}) {
+    const auto place = std::ranges::lower_bound(*steps, component.startOrder, {},
+                                                [](const StepEntry& entry) -> std::uint64_t { return entry.order; });
+    if (place != steps->end() && place->component == &component) change(*place);
+  }
+}
+
+void Scene::NoteRunning(const Component& component) {
+  ChangeSteps(component, [&](StepEntry& entry) { entry.running = component.running; });
 }
 
 void Scene::BuryDestroyed() {
   for (size_t i = 0; i < graveyard.size(); ++i) {  // OnDestroy may destroy more.
     for (Component* component : ComponentsOfTree(*graveyard[i])) {
       if (component->created) component->OnDestroy();
+      if (component->started) ChangeSteps(*component, [](StepEntry& entry) { entry = {nullptr, entry.order, false}; });
     }
   }
   sequences.remove_if([](const RunningSequence& running) { return !running.owner; });

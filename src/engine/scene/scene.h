@@ -52,6 +52,14 @@ class Scene : public PerRun<Scene> {
   friend class Component;
   friend class SceneObject;
 
+  // A started component that has a per-frame step, in the order of starting. The component's running state is kept
+  // here as well, so that a step passes over the stopped ones without reading them.
+  struct StepEntry {
+    Component* component;  // null once its object has gone
+    std::uint64_t order : 63;
+    std::uint64_t running : 1;
+  };
+
   struct RunningSequence {
     Sequence sequence;
     Component* owner;  // null once the sequence has ended or been stopped
@@ -60,7 +68,12 @@ class Scene : public PerRun<Scene> {
   };
 
   void StartComponents();
-  void RunStep(std::vector<Handle<Component>>& components, void (Component::*step)(), bool Component::*wanted);
+  void RunStep(std::vector<StepEntry>& steps, void (Component::*step)(), bool Component::*wanted);
+  // For a started component: `change` is applied to its entry in each list of steps that holds it.
+  template <typename Change>
+  void ChangeSteps(const Component& component, Change change);
+  // A started component has begun or ceased to run.
+  void NoteRunning(const Component& component);
   void BuryDestroyed();
 
   SequenceId RunSequence(Component& owner, Sequence sequence);
@@ -77,13 +90,14 @@ class Scene : public PerRun<Scene> {
   double elapsed = 0;
   std::uint64_t frameCount = 0;
   SequenceId lastSequenceId = 0;
+  std::uint64_t lastStartOrder = 0;
 
   std::vector<std::shared_ptr<void>> states;
   std::unique_ptr<SceneObject> root;
   std::vector<std::unique_ptr<SceneObject>> graveyard;
   std::vector<Handle<Component>> awaitingStart;
-  std::vector<Handle<Component>> updating;
-  std::vector<Handle<Component>> lateUpdating;
+  std::vector<StepEntry> updating;
+  std::vector<StepEntry> lateUpdating;
   std::list<RunningSequence> sequences;
 };
 

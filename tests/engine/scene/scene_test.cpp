@@ -22,6 +22,16 @@ struct Diarist : Component {
   Diary& diary;
 };
 
+// Switches other components when it updates, as a controller switches its parts.
+struct Switcher : Component {
+  void Update() override {
+    for (auto& [target, enable] : switches) target->SetEnabled(enable);
+    switches.clear();
+  }
+
+  std::vector<std::pair<Component*, bool>> switches;
+};
+
 Sequence Count(int* count, int times, float interval) {
   for (int i = 0; i < times; ++i) {
     co_await Seconds(interval);
@@ -49,6 +59,36 @@ TEST_F(SceneTest, EnablesEverythingBeforeItStartsAnything) {
   RunFor(1);
   EXPECT_THAT(diary, ElementsAre("a create", "a enable", "b create", "b enable", "a start", "b start", "a update",
                                  "b update", "b disable", "a update", "b destroy"));
+}
+
+TEST_F(SceneTest, StepsKeepTheOrderOfStartingWhateverIsSwitchedOrDestroyed) {
+  Diarist& a = scene.Root().CreateChild("a").Add<Diarist>(diary);
+  Diarist& b = scene.Root().CreateChild("b").Add<Diarist>(diary);
+  SceneObject& c = scene.Root().CreateChild("c");
+  c.Add<Diarist>(diary);
+  Switcher& switcher = c.Add<Switcher>();  // steps between c and d
+  Diarist& d = scene.Root().CreateChild("d").Add<Diarist>(diary);
+  RunFor(1);
+  b.SetEnabled(false);
+  d.SetEnabled(false);
+  RunFor(1);
+  b.SetEnabled(true);
+  RunFor(1);
+  // During the step: a, which has had its turn, is switched off and on again; b, too, is switched off for good.
+  // d, after the switcher, takes its turn at once.
+  switcher.switches = {{&a, false}, {&a, true}, {&b, false}, {&d, true}};
+  RunFor(1);
+  b.Object().Destroy();
+  scene.Root().CreateChild("e").Add<Diarist>(diary);
+  RunFor(2);
+
+  std::erase_if(diary, [](const std::string& note) { return !note.ends_with("update"); });
+  EXPECT_THAT(diary, ElementsAre("a update", "b update", "c update", "d update",  // all four
+                                 "a update", "c update",                          // b and d switched off
+                                 "a update", "b update", "c update",              // b back in its place
+                                 "a update", "b update", "c update", "d update",  // d switched on just before its turn
+                                 "a update", "c update", "d update", "e update",  // b gone, e last
+                                 "a update", "c update", "d update", "e update"));
 }
 
 TEST_F(SceneTest, HandleSequenceAndCallbackGoQuietWithTheirObject) {
