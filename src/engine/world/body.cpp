@@ -1,6 +1,6 @@
 #include "engine/world/body.h"
 
-#include "engine/scene/roster.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/template_binder.h"
 
 namespace pallidora {
@@ -9,6 +9,14 @@ namespace {
 // The share of an overlap that is undone in a second, were it to stay as large.
 constexpr float kStiffness = 8;
 constexpr float kGoldenAngle = 2.39996f;
+
+// The running bodies, in the order they were enabled.
+struct Bodies {
+  static Bodies& Current() { return Scene::Current().State<Bodies>(); }
+
+  std::vector<Body*> members;
+  int looseCount = 0;  // of the members that are not fixed
+};
 
 struct Disc {
   Body* body;
@@ -25,14 +33,30 @@ void Body::Bind(TemplateBinder& bind) {
   bind.Value("fixed", isFixed);
 }
 
-void Body::OnEnable() { Roster<Body>::Members().push_back(this); }
+void Body::SetFixed(bool value) {
+  if (value == isFixed) return;
+  isFixed = value;
+  if (IsRunning()) Bodies::Current().looseCount += isFixed ? -1 : 1;
+}
 
-void Body::OnDisable() { std::erase(Roster<Body>::Members(), this); }
+void Body::OnEnable() {
+  Bodies& bodies = Bodies::Current();
+  bodies.members.push_back(this);
+  if (!isFixed) ++bodies.looseCount;
+}
+
+void Body::OnDisable() {
+  Bodies& bodies = Bodies::Current();
+  std::erase(bodies.members, this);
+  if (!isFixed) --bodies.looseCount;
+}
 
 void Body::PushApart(float seconds) {
+  const Bodies& bodies = Bodies::Current();
+  if (bodies.looseCount == 0) return;  // Nothing may move, so nothing is measured.
   std::vector<Disc> discs;
   float largestRadius = 0;
-  for (Body* body : Roster<Body>::Members()) {
+  for (Body* body : bodies.members) {
     discs.push_back({body, Vec2{body->Object().Position()}, {0, 0}});
     largestRadius = std::max(largestRadius, body->radius);
   }

@@ -12,13 +12,17 @@ class Body final : public Component {
 
   void Bind(TemplateBinder& bind) override;
 
-  float radius = 0.3f;
   // A fixed body pushes and is not pushed.
-  bool isFixed = false;
+  bool IsFixed() const { return isFixed; }
+  void SetFixed(bool value);
+
+  float radius = 0.3f;
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  bool isFixed = false;
 };
 
 }  // namespace pallidora

@@ -44,7 +44,7 @@ void MonsterView::Update() {
     if (place.z != place.y) Object().SetPosition(Vec3{place.x, place.y, place.y});
   }
   if ((_ZorderUpdateDeltatime += FrameTime()) < kJostleSeconds) return;
-  if (_BodyCollider) _BodyCollider->isFixed = true;
+  if (_BodyCollider) _BodyCollider->SetFixed(true);
   ApplyColliders();
   SetEnabled(false);  // A creature that has found its place needs no more steps.
 }
