@@ -19,8 +19,10 @@ class ListPlayer {
  public:
   ListPlayer(DrawContext& context, QuadBatch& batch, BlurEffect& blur) : context(context), batch(batch), blur(blur) {}
 
-  void Play(const DrawList& list) {
-    Gather(list);
+  // Pictures new to the atlas reach its texture together, before the next draw from it. A list that is gathered first
+  // sends all of them at once, before it draws anything.
+  void Play(const DrawList& list, bool gathersFirst) {
+    if (gathersFirst) Gather(list);
     batch.Begin(context);
     for (const DrawList::Command& command : list.Commands()) std::visit(*this, command);
     batch.Flush();
@@ -82,12 +84,16 @@ class ListPlayer {
 }  // namespace
 
 struct Renderer::Passes {
-  void Play(DrawContext& context, const DrawList& list) { ListPlayer(context, batch, blur).Play(list); }
+  // The canvas is gathered first, as its draws are many and short. The map is not: it is long, seldom brings anything
+  // new, and is mostly one draw call.
+  void Play(DrawContext& context, const DrawList& list, bool gathersFirst) {
+    ListPlayer(context, batch, blur).Play(list, gathersFirst);
+  }
 
   void PlayWorld(DrawContext& context, const DrawList& list, const WorldView& view) {
     grading.Apply(context, view.grading, [&](DrawContext& scene) {
       scene.Clear(view.background);
-      Play(scene, list);
+      Play(scene, list, false);
     });
     vignette.Apply(context, view.vignette);
   }
@@ -132,7 +138,7 @@ void Renderer::DrawWorld(const DrawList& list, const WorldView& view) {
 
 void Renderer::DrawCanvas(const DrawList& list, const Rect& visible) {
   DrawContext context(kScreen, screenSize, visible, YAxis::Down, passes->drawCalls);
-  passes->Play(context, list);
+  passes->Play(context, list, true);
 }
 
 Bitmap Renderer::CaptureScreen() {
@@ -154,7 +160,7 @@ Bitmap Renderer::RenderCanvas(const DrawList& list, const Rect& visible, Color b
   const RenderTarget target(size);
   DrawContext context(target.Framebuffer(), size, visible, YAxis::Down, passes->drawCalls);
   context.Clear(background);
-  passes->Play(context, list);
+  passes->Play(context, list, true);
   return context.ReadBack();
 }
 

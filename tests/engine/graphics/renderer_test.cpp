@@ -161,26 +161,29 @@ TEST_F(RendererTest, PicturesNewToTheAtlasShowTheirOwnPixelsWhereverTheyComeBetw
   Mesh corner({Mesh::Attribute::Float2});
   corner.Update(std::vector<Vec2>{{90, 90}, {100, 90}, {100, 100}});
   const Pixel kColours[] = {kRedPixel, kBluePixel, kWhitePixel, {255, 255, 0, 255}, {0, 255, 255, 255}};
-  std::vector<SpriteRef> swatches;
-  for (const Pixel colour : kColours) swatches.push_back(SpriteLibrary::FromBitmap(Bitmap(8, 8, colour)));
 
-  // Each frame draws a swatch it has drawn before and one it has not, with steps between them that draw otherwise.
-  for (int frame = 1; frame < std::ssize(swatches); ++frame) {
-    SCOPED_TRACE(testing::Message() << "frame " << frame);
-    list.Clear();
-    list.AddImage(*swatches[frame - 1], {0, 0, 10, 10}, {});
-    list.AddCustom([&](DrawContext& context) { context.Draw(corner, green, Blend::Opaque); });
-    list.AddRoundedRect({0, 40, 100, 50}, 0, {}, kGreen);
-    list.PushClip({0, 0, 50, 100}, {});
-    list.AddImage(*swatches[frame], {20, 0, 10, 10}, {});
-    list.PopClip();
-    list.AddImage(*swatches[frame - 1], {40, 0, 10, 10}, {});
-    const Bitmap picture = Canvas();
-    EXPECT_EQ(picture.At(5, 5), kColours[frame - 1]);
-    EXPECT_EQ(picture.At(25, 5), kColours[frame]);
-    EXPECT_EQ(picture.At(45, 5), kColours[frame - 1]);
-    EXPECT_EQ(picture.At(50, 60), kGreenPixel);
-    EXPECT_EQ(picture.At(98, 92), kGreenPixel);
+  for (const bool isWorld : {false, true}) {
+    std::vector<SpriteRef> swatches;
+    for (const Pixel colour : kColours) swatches.push_back(SpriteLibrary::FromBitmap(Bitmap(8, 8, colour)));
+    // Each frame draws a swatch it has drawn before and one it has not, with steps between them that draw otherwise.
+    for (int frame = 1; frame < std::ssize(swatches); ++frame) {
+      SCOPED_TRACE(testing::Message() << (isWorld ? "world" : "canvas") << ", frame " << frame);
+      list.Clear();
+      list.AddImage(*swatches[frame - 1], {0, 0, 10, 10}, {});
+      list.AddCustom([&](DrawContext& context) { context.Draw(corner, green, Blend::Opaque); });
+      list.AddRoundedRect({0, 40, 100, 50}, 0, {}, kGreen);
+      list.PushClip({0, 0, 50, 100}, {});
+      list.AddImage(*swatches[frame], {20, 0, 10, 10}, {});
+      list.PopClip();
+      list.AddImage(*swatches[frame - 1], {40, 0, 10, 10}, {});
+      const Bitmap picture = isWorld ? renderer.RenderWorld(list, {kArea, kBlack}, {kSide, kSide}) : Canvas();
+      const auto at = [&](int x, int y) { return picture.At(x, isWorld ? kSide - 1 - y : y); };
+      EXPECT_EQ(at(5, 5), kColours[frame - 1]);
+      EXPECT_EQ(at(25, 5), kColours[frame]);
+      EXPECT_EQ(at(45, 5), kColours[frame - 1]);
+      EXPECT_EQ(at(50, 60), kGreenPixel);
+      EXPECT_EQ(at(98, 92), kGreenPixel);
+    }
   }
 }
 
