@@ -10,6 +10,8 @@ namespace {
 constexpr PixelSize kWantedSize{4080, 3072};
 constexpr PixelSize kStartSize{1008, 1024};
 constexpr int kBorder = 1;
+// What waits for an upload is a copy: past this much, it goes at once.
+constexpr std::size_t kMostPendingBytes = 4 << 20;
 
 PixelSize WithBorder(PixelSize size) { return {size.width + 2 * kBorder, size.height + 2 * kBorder}; }
 
@@ -56,6 +58,8 @@ const Atlas::Slot* Atlas::Insert(const Key& key, const Picture& picture) {
   if (!shelf) return nullptr;
 
   pending.push_back({shelf->used, shelf->top, WithBorder(picture.texels)});
+  pendingBytes += pending.back().texels.Pixels().size_bytes();
+  if (pendingBytes > kMostPendingBytes) Upload();
   const Vec2 corner(shelf->used + kBorder, shelf->top + kBorder);
   shelf->used += size.width;
   const Rect area = Rect::FromCorners(corner, corner + Vec2(picture.texels.Width(), picture.texels.Height()));
@@ -67,6 +71,7 @@ void Atlas::Upload() {
     texture.Update(piece.x, piece.y, piece.texels.Size(), std::as_bytes(piece.texels.Pixels()));
   }
   pending.clear();
+  pendingBytes = 0;
 }
 
 void Atlas::Empty() {
@@ -74,6 +79,7 @@ void Atlas::Empty() {
   shelves.clear();
   slots.clear();
   pending.clear();
+  pendingBytes = 0;
 }
 
 Atlas::Shelf* Atlas::FindShelf(PixelSize size) {

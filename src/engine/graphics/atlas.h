@@ -33,15 +33,11 @@ class Atlas {
     Vec2 offset;
   };
 
-  struct KeyHash {
-    std::size_t operator()(const Key& key) const;
-  };
-
   Atlas();
 
   bool CanHold(PixelSize picture) const;
   const Slot* Find(const Key& key) const;
-  // Null when there is no room left. The texels reach the texture with the next Upload.
+  // Null when there is no room left. The texels reach the texture with the next Upload, or at once when much waits.
   const Slot* Insert(const Key& key, const Picture& picture);
   // Hands the texture all that was inserted since the last upload. Call it before drawing from the atlas: a software
   // renderer must finish all drawing from a texture before it may change it, so each change between two draws costs
@@ -58,6 +54,9 @@ class Atlas {
     int height;
     int used = 0;
   };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
   // Texels with their border, waiting for Upload.
   struct Piece {
     int x;
@@ -71,6 +70,7 @@ class Atlas {
   Texture texture;
   std::vector<Shelf> shelves;
   std::vector<Piece> pending;
+  std::size_t pendingBytes = 0;
   std::unordered_map<Key, Slot, KeyHash> slots;
 };
 
