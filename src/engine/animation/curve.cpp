@@ -1,5 +1,7 @@
 #include "engine/animation/curve.h"
 
+#include <algorithm>
+
 #include "engine/templates/attribute_values.h"
 
 namespace pallidora {
@@ -25,14 +27,15 @@ float ApplyEase(Ease ease, float t) {
 }
 
 float Curve::At(float time) const {
-  const Key* earlier = keys.data();
-  if (time <= earlier->time) return earlier->value;
-  for (const Key* later = earlier + 1; later != keys.data() + keys.size(); earlier = later++) {
-    if (time >= later->time) continue;
-    const float t = ApplyEase(ease, (time - earlier->time) / (later->time - earlier->time));
-    return earlier->value + (later->value - earlier->value) * t;
-  }
-  return earlier->value;
+  const Key* first = keys.data();
+  const Key* last = first + keys.size() - 1;
+  if (time <= first->time) return first->value;
+  if (time >= last->time) return last->value;
+  // The first key after `time`, and the one before it.
+  const Key* later = std::upper_bound(first + 1, last, time, [](float t, const Key& key) { return t < key.time; });
+  const Key* earlier = later - 1;
+  const float t = ApplyEase(ease, (time - earlier->time) / (later->time - earlier->time));
+  return earlier->value + (later->value - earlier->value) * t;
 }
 
 bool ParseValue(std::string_view text, Curve& curve) {
