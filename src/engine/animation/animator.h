@@ -43,21 +43,22 @@ class Animator final : public Component {
   void Apply();
   bool IsOutOfView() const;
 
+  // What every frame reads comes first, so that an animator out of view costs as little memory as it can.
   const AnimatorGraph* graph = nullptr;
-  std::vector<Handle<SceneObject>> targets;
-  std::vector<Action> actions;
-  std::vector<float> parameters;
-  // One entry per channel.
-  std::vector<float> restValues, values, blendStartValues;
-
   int state = 0;
   float time = 0;
   float firedUntil = -1;  // the events up to this time of the clip have run
   float blendLength = 0;
   float blendLeft = 0;
+  float cullRadius = 0;
   bool hasEnded = false;
   bool isSettled = false;  // the poses already show what a still state asks for
-  float cullRadius = 0;
+
+  std::vector<Handle<SceneObject>> targets;
+  std::vector<Action> actions;
+  std::vector<float> parameters;
+  // One entry per channel.
+  std::vector<float> restValues, values, blendStartValues;
 };
 
 }  // namespace pallidora

@@ -21,6 +21,8 @@ Camera& Camera::Main() { return *MainCamera::Current(); }
 
 bool Camera::HasMain() { return static_cast<bool>(MainCamera::Current()); }
 
+const Camera* Camera::FindMain() { return MainCamera::Current().Get(); }
+
 void Camera::Bind(TemplateBinder& bind) {
   bind.Value("size", size);
   bind.Value("background", background);

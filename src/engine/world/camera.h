@@ -11,6 +11,8 @@ class Camera final : public Component {
   // The camera that the screen shows: the one marked main="true".
   static Camera& Main();
   static bool HasMain();
+  // The main camera, or null when there is none.
+  static const Camera* FindMain();
 
   Vec3 Position() const { return Object().Position(); }
   // The world rectangle on screen.

@@ -34,6 +34,14 @@ struct Listener : Component {
 };
 PALLIDORA_COMPONENT(Listener);
 
+// Notes how far up its parent stands when it is switched off.
+struct Witness : Component {
+  void OnDisable() override { seen.push_back(Object().Parent()->CurrentPose().offset.y); }
+
+  std::vector<float> seen;
+};
+PALLIDORA_COMPONENT(Witness);
+
 class TemplateTest : public testing::Test {
  protected:
   TemplateTest() {
@@ -179,6 +187,41 @@ TEST_F(TemplateTest, AnAnimatorFollowsItsParametersAndFiresItsEvents) {
   EXPECT_FALSE(door->Find("lamp")->IsActive());
   Step(1);
   EXPECT_FALSE(door) << "the trigger has waited for its transition";
+}
+
+TEST_F(TemplateTest, AnAnimatorPosesEachPartWithAllOfItsChannels) {
+  // The parts' channels take turns, and the arm is hidden between two of its own.
+  const Handle<SceneObject> rig = Make(R"xml(<object>
+      <object name="arm" at="1 0" controller="Witness"/>
+      <animator>
+        <state name="Reach" length="1">
+          <track ease="linear" x="0:0 1:10"/>
+          <track target="arm" ease="linear" scale="0:1 1:3"/>
+          <track ease="linear" y="0:0 1:4" alpha="0:1 1:-1"/>
+          <track target="arm" visible="0:1 0.5:0"/>
+          <track target="arm" ease="linear" rotation="0:0 1:90"/>
+        </state>
+      </animator>
+    </object>)xml");
+  SceneObject& arm = *rig->Find("arm");
+  // Making it has taken the first step of 0.02 s.
+  for (const auto& [steps, time] : {std::pair{14, 0.3f}, std::pair{20, 0.7f}}) {
+    Step(steps);
+    SCOPED_TRACE(time);
+    EXPECT_NEAR(rig->CurrentPose().offset.x, 10 * time, 1e-3f);
+    EXPECT_NEAR(rig->CurrentPose().offset.y, 4 * time, 1e-3f);
+    EXPECT_NEAR(rig->CurrentPose().alpha, std::max(1 - 2 * time, 0.f), 1e-3f);
+    EXPECT_EQ(rig->CurrentPose().scale, Vec2(1, 1));
+    EXPECT_EQ(rig->CurrentPose().rotation, 0);
+    EXPECT_EQ(arm.CurrentPose().offset, Vec2(0, 0));
+    EXPECT_NEAR(arm.CurrentPose().scale.x, 1 + 2 * time, 1e-3f);
+    EXPECT_NEAR(arm.CurrentPose().scale.y, 1 + 2 * time, 1e-3f);
+    EXPECT_NEAR(arm.CurrentPose().rotation, 90 * time, 1e-2f);
+    EXPECT_EQ(arm.IsActive(), time < 0.5f);
+  }
+  // Hidden at 0.5 s, it found the channels before its own written.
+  ASSERT_EQ(arm.Get<Witness>().seen.size(), 1);
+  EXPECT_NEAR(arm.Get<Witness>().seen[0], 2, 0.03f);
 }
 
 TEST_F(TemplateTest, BodiesOnOneSpotDriftApart) {
