@@ -28,7 +28,7 @@ void Engine::Update(InputFrame input, const Display& display, float seconds) {
 void Engine::BuildDrawLists() {
   worldList.Clear();
   canvasList.Clear();
-  if (Camera::HasMain()) worldPainter.Paint(scene.Root(), Camera::Main().Visible(), worldList);
+  if (Camera::HasMain()) mapPainter.Paint(scene, Camera::Main().Visible(), worldList);
   if (Canvas::HasMain()) Canvas::Main().Paint(canvasList);
 }
 

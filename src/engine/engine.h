@@ -47,6 +47,7 @@ class Engine : public PerRun<Engine> {
   AudioMixer audio;
   TemplateLibrary templates;
   Renderer renderer;
+  KeptPainter mapPainter;
   WorldPainter worldPainter;
   DrawList worldList, canvasList;
   int mapDrawCalls = 0;

@@ -1,10 +1,12 @@
 #include "engine/scene/component.h"
 
 #include "engine/scene/scene.h"
+#include "engine/world/graphic.h"
 
 namespace pallidora {
 
 void Component::SetEnabled(bool value) {
+  if (value != enabled && object && object->graphic == this) object->NoteDrawingChanged();
   enabled = value;
   RefreshRunning();
 }

@@ -17,7 +17,7 @@ std::vector<Component*> ComponentsOfTree(const SceneObject& top) {
 }  // namespace
 
 Scene::Scene(const Clock& clock, std::uint32_t seed)
-    : clock(clock), random(seed), root(new SceneObject("Scene", nullptr)) {}
+    : clock(clock), random(seed), root(new SceneObject("Scene", nullptr, watch)) {}
 
 Scene::~Scene() {
   // Last made, first to go: views leave before the rules they show.

@@ -19,6 +19,8 @@ class Scene : public PerRun<Scene> {
   ~Scene();
 
   SceneObject& Root() { return *root; }
+  // What the map's painter is told of the changes to the objects.
+  DrawingWatch& Watch() { return watch; }
 
   // A whole frame, for a run that draws nothing.
   void Step(float seconds);
@@ -93,6 +95,7 @@ class Scene : public PerRun<Scene> {
   std::uint64_t lastStartOrder = 0;
 
   std::vector<std::shared_ptr<void>> states;
+  DrawingWatch watch;  // before the objects, which report to it until they are gone
   std::unique_ptr<SceneObject> root;
   std::vector<std::unique_ptr<SceneObject>> graveyard;
   std::vector<Handle<Component>> awaitingStart;

@@ -18,9 +18,10 @@ void CollectDescendants(const SceneObject& object, std::vector<SceneObject*>& in
 
 }  // namespace
 
-SceneObject::SceneObject(std::string name, SceneObject* parent)
+SceneObject::SceneObject(std::string name, SceneObject* parent, DrawingWatch& watch)
     : activeInHierarchy(!parent || parent->activeInHierarchy),
       destroyed(parent && parent->destroyed),
+      watch(&watch),
       name(std::move(name)),
       parent(parent) {}
 
@@ -31,6 +32,7 @@ std::string SceneObject::Path() const { return parent && parent->parent ? parent
 void SceneObject::Destroy() {
   if (destroyed) return;
   destroyed = true;
+  NoteReshaped();
   for (SceneObject* descendant : Descendants()) descendant->destroyed = true;
   Scene::Current().graveyard.push_back(Detach());
   RefreshActive();
@@ -49,13 +51,15 @@ void SceneObject::RefreshActive() {
   const bool shouldBeActive = active && !destroyed && (!parent || parent->activeInHierarchy);
   if (shouldBeActive == activeInHierarchy) return;
   activeInHierarchy = shouldBeActive;
+  NoteDrawingChanged();
   // Children go first, so that a controller finds its parts running when it is enabled.
   for (SceneObject* child : Children()) child->RefreshActive();
   for (size_t i = 0; i < components.size(); ++i) components[i]->RefreshRunning();
 }
 
 SceneObject& SceneObject::CreateChild(std::string childName) {
-  return *children.emplace_back(new SceneObject(std::move(childName), this));
+  if (keptAt != DrawingWatch::kClosed) NoteReshaped();
+  return *children.emplace_back(new SceneObject(std::move(childName), this, *watch));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
@@ -68,6 +72,8 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 void SceneObject::SetParent(SceneObject& newParent) {
   if (destroyed) return;
   if (newParent.destroyed) return Destroy();
+  NoteReshaped();
+  if (newParent.keptAt != DrawingWatch::kClosed) newParent.NoteReshaped();
   newParent.children.push_back(Detach());
   parent = &newParent;
   MarkWorldStale();
@@ -110,6 +116,7 @@ int SceneObject::SiblingIndex() const {
 
 void SceneObject::SetSiblingIndex(int index) {
   if (destroyed) return;
+  NoteReshaped();
   std::unique_ptr<SceneObject> self = Detach();
   parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
 }
@@ -132,6 +139,12 @@ void SceneObject::SetRotation(float degrees) {
 void SceneObject::SetAlpha(float value) {
   alpha = std::clamp(value, 0.f, 1.f);
   MarkWorldStale();
+}
+
+void SceneObject::SetCullRadius(float radius) {
+  if (radius == cullRadius) return;
+  cullRadius = radius;
+  NoteReshaped();
 }
 
 void SceneObject::SetPose(const Pose& value) {
@@ -165,6 +178,7 @@ void SceneObject::RefreshWorld() const {
 void SceneObject::MarkWorldStale() {
   if (worldIsStale) return;  // Then so is everything below.
   worldIsStale = true;
+  NoteDrawingChanged();
   for (const auto& child : children) child->MarkWorldStale();
 }
 

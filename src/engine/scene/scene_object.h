@@ -25,6 +25,19 @@ struct Pose {
   bool operator==(const Pose&) const = default;
 };
 
+// Tells a painter that keeps what it has read of the objects from one frame to the next what has changed since.
+// The objects that its last look over the tree saw report to it: a change of the tree's shape, and the changes of
+// an object whose drawing it keeps.
+struct DrawingWatch {
+  // Where the painter keeps an object, when not in an entry of its own.
+  static constexpr std::int32_t kClosed = -2;  // seen, but nothing below it is drawn
+  static constexpr std::int32_t kOpen = -1;    // seen, and so are its children
+
+  std::uint32_t look = 1;  // the objects that the latest look saw carry its number
+  bool isReshaped = true;  // the painter must look over the whole tree again
+  std::vector<std::int32_t> changedEntries;
+};
+
 // A node of the scene: a name, a transform, children and components. The scene owns it.
 // On the map, units are world units with y up, and z is depth: the smaller z is drawn in front.
 // On the canvas, units are canvas units with y down, and later siblings are drawn in front.
@@ -95,7 +108,7 @@ class SceneObject final : public Tracked {
   Graphic* OwnGraphic() const { return graphic; }
   // When above 0: nothing at or below this object reaches farther, so the map skips it all while it is out of view.
   float CullRadius() const { return cullRadius; }
-  void SetCullRadius(float radius) { cullRadius = radius; }
+  void SetCullRadius(float radius);
 
   template <typename T, typename... Args>
   T& Add(Args&&... args) {
@@ -148,7 +161,9 @@ class SceneObject final : public Tracked {
   std::span<const std::unique_ptr<Component>> Components() const { return components; }
 
  private:
+  friend class Component;
   friend class Graphic;
+  friend class KeptPainter;
   friend class Scene;
 
   struct WorldState {
@@ -157,7 +172,7 @@ class SceneObject final : public Tracked {
     float alpha = 1;
   };
 
-  SceneObject(std::string name, SceneObject* parent);
+  SceneObject(std::string name, SceneObject* parent, DrawingWatch& watch);
 
   const WorldState& World() const {
     if (worldIsStale) RefreshWorld();
@@ -165,6 +180,17 @@ class SceneObject final : public Tracked {
   }
   void RefreshWorld() const;
   void MarkWorldStale();
+  bool IsSeen() const { return seenIn == watch->look; }
+  void NoteReshaped() const {
+    if (IsSeen()) watch->isReshaped = true;
+  }
+  // Of what the painter keeps in this object's entry.
+  void NoteDrawingChanged() {
+    if (keptAt >= 0 && !isKeptStale && IsSeen()) {
+      isKeptStale = true;
+      watch->changedEntries.push_back(keptAt);
+    }
+  }
   void RefreshActive();
   void WakeComponents();
   std::unique_ptr<SceneObject> Detach();
@@ -175,8 +201,12 @@ class SceneObject final : public Tracked {
   bool active = true;
   bool activeInHierarchy;
   bool destroyed = false;
+  bool isKeptStale = false;  // the painter's entry has not been read again since a change
   float cullRadius = 0;
   Graphic* graphic = nullptr;
+  DrawingWatch* watch;
+  std::uint32_t seenIn = 0;
+  std::int32_t keptAt = DrawingWatch::kClosed;
   // Near the fields above, which the map's painter reads of every object in view.
   std::vector<std::unique_ptr<SceneObject>> children;
 

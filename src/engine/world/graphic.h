@@ -11,8 +11,12 @@ class Widget;
 class Graphic : public Component {
  public:
   Color Tint() const { return tint; }
-  void SetTint(Color value) { tint = value; }
-  void SetTintAlpha(float alpha) { tint.a = std::clamp(alpha, 0.f, 1.f); }
+  void SetTint(Color value) {
+    if (value == tint) return;
+    tint = value;
+    NoteChanged();
+  }
+  void SetTintAlpha(float alpha) { SetTint({tint.r, tint.g, tint.b, std::clamp(alpha, 0.f, 1.f)}); }
 
   // What Draw covers, in the object's own space.
   virtual Rect LocalBounds() const = 0;
@@ -23,11 +27,16 @@ class Graphic : public Component {
   void Bind(TemplateBinder& bind) override;
 
  protected:
+  // To be called whenever what Draw draws or LocalBounds says changes, other than by the object's own transform.
+  void NoteChanged() { Object().NoteDrawingChanged(); }
   // The tint with the opacity of the objects above.
   Color Paint() const { return tint.Faded(Object().WorldAlpha()); }
 
  private:
-  void OnAttach() final { Object().graphic = this; }
+  void OnAttach() final {
+    Object().graphic = this;
+    Object().NoteReshaped();
+  }
 
   Color tint;
 };

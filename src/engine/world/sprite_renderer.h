@@ -11,7 +11,11 @@ class SpriteRenderer final : public Graphic {
   explicit SpriteRenderer(SpriteRef sprite = {}) : sprite(std::move(sprite)) {}
 
   const SpriteRef& GetSprite() const { return sprite; }
-  void SetSprite(SpriteRef value) { sprite = std::move(value); }
+  void SetSprite(SpriteRef value) {
+    if (value == sprite) return;
+    sprite = std::move(value);
+    NoteChanged();
+  }
 
   Rect LocalBounds() const override { return sprite ? sprite->BoundsAboutPivot() : Rect{}; }
   void Draw(DrawList& list) const override;

@@ -7,21 +7,79 @@
 
 namespace pallidora {
 
-// Lists the map's graphics that are in view, deepest first; those of one depth keep their hierarchy order.
+class Scene;
+struct Sprite;
+
+// Puts the graphics in view into the order of drawing: deepest first, and those of one depth in hierarchy order.
+class DepthOrder {
+ public:
+  struct Entry {
+    std::uint32_t rank;  // the depth, as an integer that is smaller the deeper the graphic
+    std::uint32_t index;
+  };
+
+  static std::uint32_t RankOf(float depth);
+
+  void Clear() { entries.clear(); }
+  void Add(float depth, std::uint32_t index) { entries.push_back({RankOf(depth), index}); }
+  void AddRanked(std::uint32_t rank, std::uint32_t index) { entries.push_back({rank, index}); }
+  // In the order of the calls to Add within one depth.
+  const std::vector<Entry>& Sorted();
+
+ private:
+  std::vector<Entry> entries, sorting;
+};
+
+// Lists the map's graphics that are in view, deepest first; those of one depth keep their hierarchy order. It looks
+// over the whole tree each time, which suits a picture drawn once.
 class WorldPainter {
  public:
   void Paint(const SceneObject& top, const Rect& visible, DrawList& list);
 
  private:
-  struct Entry {
-    std::uint32_t rank;  // the depth, as an integer that is smaller the deeper the graphic
-    const Graphic* graphic;
+  void Gather(const SceneObject& object, const Rect& visible);
+
+  std::vector<const Graphic*> graphics;
+  DepthOrder order;
+};
+
+// Lists what WorldPainter would list of a whole scene, frame after frame. It keeps what it has read of each object
+// that draws or bounds a part of the tree, and reads an object again only when it reports a change, so a frame costs
+// what has changed and what is in view. It looks over the tree again only when the tree changes its shape.
+class KeptPainter {
+ public:
+  void Paint(Scene& scene, const Rect& visible, DrawList& list);
+
+ private:
+  // What the look over the entries reads of each one, apart from what only drawing needs, so that it reads little.
+  struct Scan {
+    std::uint32_t end = 0;  // one past the last entry below this one's object
+    std::uint32_t rank = 0;
+    float cullRadius;
+    float alpha = 1;
+    Vec2 origin{};
+    Rect bounds{};
+    bool isStale = true;  // the object has changed since it was last read
+    bool isActive = true;
+    bool isDrawn = false;  // enabled, and neither it nor its object fully transparent
+  };
+  struct Source {
+    SceneObject* object;
+    const Graphic* graphic;  // null for an object that is kept only for what lies below it
+    bool isSpriteRenderer = false;
+    // What a sprite renderer draws, so that drawing it needs no call to it.
+    const Sprite* sprite = nullptr;
+    Affine transform{};
+    Color paint{};
   };
 
-  void Gather(const SceneObject& object, const Rect& visible);
-  void SortByRank();
+  void LookOver(SceneObject& object, std::uint32_t look);
+  void Read(std::uint32_t index);
 
-  std::vector<Entry> entries, sorting;
+  const Scene* lastScene = nullptr;
+  std::vector<Scan> scans;
+  std::vector<Source> sources;
+  DepthOrder order;
 };
 
 }  // namespace pallidora

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/world/sprite_renderer.h"
@@ -43,6 +45,112 @@ TEST(WorldPainterTest, DrawsTheDeepestFirstAndKeepsTheHierarchyOrderWithinADepth
   std::ranges::stable_sort(inHierarchyOrder, std::greater{}, [](SceneObject* object) { return object->Position().z; });
   for (SceneObject* object : inHierarchyOrder) expected.push_back(object->Position().x);
   EXPECT_THAT(PaintedOrder(scene.Root()), ElementsAreArray(expected));
+}
+
+// What a list draws, for comparing two lists.
+std::vector<std::tuple<const Sprite*, Vec2, Vec2, Vec2, Color>> Drawn(const DrawList& list) {
+  std::vector<std::tuple<const Sprite*, Vec2, Vec2, Vec2, Color>> drawn;
+  for (const DrawList::Command& command : list.Commands()) {
+    const auto& image = std::get<DrawList::Image>(command);
+    drawn.emplace_back(image.sprite, image.transform.xAxis, image.transform.yAxis, image.transform.origin, image.tint);
+  }
+  return drawn;
+}
+
+TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange) {
+  ManualClock clock{MakeDateTime(2027, 1, 1)};
+  Scene scene{clock, 1};
+  const auto sprite = std::make_shared<Sprite>(Sprite{.size = {1, 1}, .bounds = {0, 0, 1, 1}});
+  const auto other = std::make_shared<Sprite>(Sprite{.size = {2, 1}, .bounds = {0, 0, 2, 1}});
+  const Rect visible{-10, -10, 20, 20};
+  // Two creatures of three parts, one within a cull radius, and a tile beside them.
+  const auto creature = [&](std::string name, Vec2 at) -> SceneObject& {
+    SceneObject& root = scene.Root().CreateChild(std::move(name));
+    root.SetLocalPosition(at);
+    SceneObject& picture = root.CreateChild("picture");
+    for (const char* part : {"body", "head", "tail"}) {
+      SceneObject& object = picture.CreateChild(part);
+      object.SetLocalPosition(Vec3{0.5f, 0, -0.1f});
+      object.Add<SpriteRenderer>(sprite);
+    }
+    return root;
+  };
+  SceneObject& near = creature("near", {1, 1});
+  SceneObject& far = creature("far", {-3, 2});
+  far.SetCullRadius(2);
+  SceneObject& tile = scene.Root().CreateChild("tile");
+  auto& tileSprite = tile.Add<SpriteRenderer>(sprite);
+  SceneObject& head = *near.Find("picture/head");
+  auto& headSprite = head.Get<SpriteRenderer>();
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a part moves",
+       [&] {
+         head.SetLocalPosition(Vec2{0.7f, 0.2f});
+       }},
+      {"an animator poses a part",
+       [&] {
+         head.SetPose({.offset = {0, 0.3f}, .rotation = 10});
+       }},
+      {"a creature walks",
+       [&] {
+         near.SetLocalPosition(Vec2{1.5f, 1});
+       }},
+      {"a creature goes out of view",
+       [&] {
+         far.SetLocalPosition(Vec2{-13, 2});
+       }},
+      {"and comes back",
+       [&] {
+         far.SetLocalPosition(Vec2{-4, 2});
+       }},
+      {"a part goes deeper",
+       [&] {
+         head.SetLocalPosition(Vec3{0.7f, 0.2f, 0.5f});
+       }},
+      {"a part is switched off", [&] { head.SetActive(false); }},
+      {"a creature is switched off with it", [&] { near.SetActive(false); }},
+      {"the creature comes back, without the part", [&] { near.SetActive(true); }},
+      {"the part comes back", [&] { head.SetActive(true); }},
+      {"a picture fades out", [&] { near.Find("picture")->SetAlpha(0); }},
+      {"and in", [&] { near.Find("picture")->SetAlpha(0.5f); }},
+      {"a tint fades out", [&] { headSprite.SetTintAlpha(0); }},
+      {"and takes another colour",
+       [&] {
+         headSprite.SetTint({1, 0.5f, 0.5f, 1});
+       }},
+      {"a graphic is disabled", [&] { tileSprite.SetEnabled(false); }},
+      {"and enabled", [&] { tileSprite.SetEnabled(true); }},
+      {"a sprite changes", [&] { tileSprite.SetSprite(other); }},
+      {"a part is added",
+       [&] {
+         SceneObject& hat = near.Find("picture")->CreateChild("hat");
+         hat.SetLocalPosition(Vec3{0.2f, 0, -0.1f});
+         hat.Add<SpriteRenderer>(other);
+       }},
+      {"a part is destroyed", [&] { near.Find("picture/body")->Destroy(); }},
+      {"parts of one depth swap places", [&] { near.Find("picture/hat")->SetAsFirstSibling(); }},
+      {"a part moves to the other creature", [&] { head.SetParent(*far.Find("picture")); }},
+      {"a cull radius is set that leaves the creature out",
+       [&] {
+         near.Find("picture")->SetLocalPosition(Vec2{-1, 0});  // so that the parts would still be in view
+         near.SetLocalPosition(Vec2{10.6f, 1});
+         near.SetCullRadius(0.5f);
+       }},
+      {"the tile scales", [&] { tile.SetScale(3); }},
+  };
+  KeptPainter kept;
+  DrawList before;
+  kept.Paint(scene, visible, before);
+  for (const auto& [change, make] : changes) {
+    make();
+    DrawList expected, listed;
+    WorldPainter().Paint(scene.Root(), visible, expected);
+    kept.Paint(scene, visible, listed);
+    EXPECT_EQ(Drawn(listed), Drawn(expected)) << change;
+    EXPECT_NE(Drawn(listed), Drawn(before)) << change << " changed nothing on screen";
+    before = std::move(listed);
+  }
 }
 
 }  // namespace
