@@ -32,6 +32,8 @@ void OpenEncyclopaedia(GameHarness& game, int photos) {
     AddPhoto(Player::Instance()->IllustrationOf(kHedgehog),
              screen.Cropped(side / 2 + i * side / 3, side / 2, side, side).EncodeJpeg());
   }
+  // In play the photos are taken long before: a frame ends between them and the opening of the encyclopaedia.
+  game.Frame({}, 0);
   UI().Open<UIIllustration>(UITAG::IllustrationPanel).SelectTarget(kHedgehog);
 }
 
