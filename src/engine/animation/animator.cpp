@@ -15,7 +15,8 @@ float RestValue(Property property, const SceneObject* target) {
   return property == Property::X || property == Property::Y || property == Property::Rotation ? 0 : 1;
 }
 
-void Set(Pose& pose, Property property, float value) {
+void Write(SceneObject& target, Property property, float value) {
+  Pose pose = target.CurrentPose();
   switch (property) {
     case Property::X:
       pose.offset.x = value;
@@ -39,8 +40,9 @@ void Set(Pose& pose, Property property, float value) {
       pose.alpha = std::clamp(value, 0.f, 1.f);
       break;
     case Property::Visible:
-      break;
+      return target.SetActive(value >= 0.5f);
   }
+  target.SetPose(pose);
 }
 
 bool Holds(const AnimatorGraph::Condition& condition, float value) {
@@ -195,15 +197,6 @@ void Animator::Apply() {
 
   const float earlierShare = blendLeft > 0 ? ApplyEase(Ease::Smooth, blendLeft / blendLength) : 0;
   isSettled = blendLeft == 0 && time >= current.length;
-  // A part's channels follow one another, so that its pose is read and written once for all of them.
-  SceneObject* posed = nullptr;
-  Pose pose;
-  const auto finishPose = [&] {
-    if (posed) posed->SetPose(pose);
-    posed = nullptr;
-  };
-  int resolvedTarget = AnimatorGraph::kNone;
-  SceneObject* target = nullptr;
   for (size_t i = 0; i < values.size(); ++i) {
     const AnimatorGraph::Channel& channel = graph->channels[i];
     if (earlierShare > 0) {
@@ -211,24 +204,8 @@ void Animator::Apply() {
       values[i] = channel.property == Property::Visible ? std::max(values[i], blendStartValues[i])
                                                         : glm::mix(values[i], blendStartValues[i], earlierShare);
     }
-    if (channel.target != resolvedTarget) {
-      resolvedTarget = channel.target;
-      target = targets[channel.target].Get();
-    }
-    if (!target) continue;
-    if (channel.property == Property::Visible) {
-      finishPose();  // What its switching wakes finds every earlier channel written.
-      target->SetActive(values[i] >= 0.5f);
-      continue;
-    }
-    if (posed != target) {
-      finishPose();
-      posed = target;
-      pose = target->CurrentPose();
-    }
-    Set(pose, channel.property, values[i]);
+    if (SceneObject* target = targets[channel.target].Get()) Write(*target, channel.property, values[i]);
   }
-  finishPose();
 }
 
 bool Animator::IsOutOfView() const {
