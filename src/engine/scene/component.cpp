@@ -6,7 +6,7 @@
 namespace pallidora {
 
 void Component::SetEnabled(bool value) {
-  if (value != enabled && object && object->graphic == this) object->NoteDrawingChanged();
+  if (value != enabled && object && object->graphic == this) object->NoteRestyled();
   enabled = value;
   RefreshRunning();
 }

@@ -21,9 +21,9 @@ void CollectDescendants(const SceneObject& object, std::vector<SceneObject*>& in
 SceneObject::SceneObject(std::string name, SceneObject* parent, DrawingWatch& watch)
     : activeInHierarchy(!parent || parent->activeInHierarchy),
       destroyed(parent && parent->destroyed),
+      parent(parent),
       watch(&watch),
-      name(std::move(name)),
-      parent(parent) {}
+      name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -51,7 +51,7 @@ void SceneObject::RefreshActive() {
   const bool shouldBeActive = active && !destroyed && (!parent || parent->activeInHierarchy);
   if (shouldBeActive == activeInHierarchy) return;
   activeInHierarchy = shouldBeActive;
-  NoteDrawingChanged();
+  NoteRestyled();
   // Children go first, so that a controller finds its parts running when it is enabled.
   for (SceneObject* child : Children()) child->RefreshActive();
   for (size_t i = 0; i < components.size(); ++i) components[i]->RefreshRunning();
@@ -178,7 +178,7 @@ void SceneObject::RefreshWorld() const {
 void SceneObject::MarkWorldStale() {
   if (worldIsStale) return;  // Then so is everything below.
   worldIsStale = true;
-  NoteDrawingChanged();
+  NoteMoved();
   for (const auto& child : children) child->MarkWorldStale();
 }
 

@@ -33,9 +33,10 @@ struct DrawingWatch {
   static constexpr std::int32_t kClosed = -2;  // seen, but nothing below it is drawn
   static constexpr std::int32_t kOpen = -1;    // seen, and so are its children
 
-  std::uint32_t look = 1;  // the objects that the latest look saw carry its number
-  bool isReshaped = true;  // the painter must look over the whole tree again
-  std::vector<std::int32_t> changedEntries;
+  std::uint32_t look = 1;                     // the objects that the latest look saw carry its number
+  bool isReshaped = true;                     // the painter must look over the whole tree again
+  std::vector<std::int32_t> movedEntries;     // their world transform or opacity changed
+  std::vector<std::int32_t> restyledEntries;  // so did anything else: what the graphic draws, or the active state
 };
 
 // A node of the scene: a name, a transform, children and components. The scene owns it.
@@ -184,11 +185,17 @@ class SceneObject final : public Tracked {
   void NoteReshaped() const {
     if (IsSeen()) watch->isReshaped = true;
   }
-  // Of what the painter keeps in this object's entry.
-  void NoteDrawingChanged() {
-    if (keptAt >= 0 && !isKeptStale && IsSeen()) {
-      isKeptStale = true;
-      watch->changedEntries.push_back(keptAt);
+  // Of what the painter keeps in this object's entry. Each is told once until the painter reads the entry again.
+  void NoteMoved() {
+    if (keptAt >= 0 && !isKeptMoved && !isKeptRestyled && IsSeen()) {
+      isKeptMoved = true;
+      watch->movedEntries.push_back(keptAt);
+    }
+  }
+  void NoteRestyled() {
+    if (keptAt >= 0 && !isKeptRestyled && IsSeen()) {
+      isKeptRestyled = true;
+      watch->restyledEntries.push_back(keptAt);
     }
   }
   void RefreshActive();
@@ -196,30 +203,30 @@ class SceneObject final : public Tracked {
   std::unique_ptr<SceneObject> Detach();
   [[noreturn]] void FailOnMissing(const std::type_info& type) const;
 
+  // What working out the world transform and telling the painter read comes first, together.
   mutable WorldState world;
   mutable bool worldIsStale = true;
   bool active = true;
   bool activeInHierarchy;
   bool destroyed = false;
-  bool isKeptStale = false;  // the painter's entry has not been read again since a change
-  float cullRadius = 0;
-  Graphic* graphic = nullptr;
-  DrawingWatch* watch;
-  std::uint32_t seenIn = 0;
-  std::int32_t keptAt = DrawingWatch::kClosed;
-  // Near the fields above, which the map's painter reads of every object in view.
-  std::vector<std::unique_ptr<SceneObject>> children;
-
-  std::string name;
+  bool isKeptMoved = false;  // since the painter last read this object's entry
+  bool isKeptRestyled = false;
   SceneObject* parent;
-  std::vector<std::unique_ptr<Component>> components;
-
   Vec3 position{0, 0, 0};
   Vec2 layoutOrigin{0, 0};
   Vec2 scale{1, 1};
   float rotation = 0;
   float alpha = 1;
   Pose pose;
+  std::uint32_t seenIn = 0;
+  std::int32_t keptAt = DrawingWatch::kClosed;
+  DrawingWatch* watch;
+  std::vector<std::unique_ptr<SceneObject>> children;
+  float cullRadius = 0;
+  Graphic* graphic = nullptr;
+
+  std::string name;
+  std::vector<std::unique_ptr<Component>> components;
 };
 
 }  // namespace pallidora

@@ -28,7 +28,7 @@ class Graphic : public Component {
 
  protected:
   // To be called whenever what Draw draws or LocalBounds says changes, other than by the object's own transform.
-  void NoteChanged() { Object().NoteDrawingChanged(); }
+  void NoteChanged() { Object().NoteRestyled(); }
   // The tint with the opacity of the objects above.
   Color Paint() const { return tint.Faded(Object().WorldAlpha()); }
 

@@ -9,7 +9,6 @@
 #include "engine/world/sprite_renderer.h"
 
 namespace pallidora {
-
 // Orders depths as unsigned integers are ordered, the deepest first.
 std::uint32_t DepthOrder::RankOf(float depth) {
   const auto bits = std::bit_cast<std::uint32_t>(depth + 0.f);  // which makes -0 the same depth as 0
@@ -62,17 +61,20 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   if (&scene != lastScene || watch.isReshaped) {
     lastScene = &scene;
     watch.isReshaped = false;
-    watch.changedEntries.clear();
+    watch.movedEntries.clear();
+    watch.restyledEntries.clear();
     scans.clear();
     sources.clear();
     LookOver(scene.Root(), ++watch.look);
   }
-  for (const std::int32_t index : watch.changedEntries) scans[index].isStale = true;
-  watch.changedEntries.clear();
+  for (const std::int32_t index : watch.movedEntries) scans[index].changes |= kMoved;
+  for (const std::int32_t index : watch.restyledEntries) scans[index].changes |= kRestyled;
+  watch.movedEntries.clear();
+  watch.restyledEntries.clear();
 
   order.Clear();
   for (std::uint32_t index = 0; index < scans.size();) {
-    if (scans[index].isStale) Read(index);
+    if (scans[index].changes) Read(index);
     const Scan& scan = scans[index];
     if (!scan.isActive ||
         (scan.cullRadius > 0 && (scan.alpha <= 0 || !visible.Grown(scan.cullRadius).Contains(scan.origin)))) {
@@ -96,7 +98,7 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
 void KeptPainter::LookOver(SceneObject& object, std::uint32_t look) {
   object.seenIn = look;
   object.keptAt = DrawingWatch::kClosed;
-  object.isKeptStale = false;
+  object.isKeptMoved = object.isKeptRestyled = false;
   Graphic* graphic = object.OwnGraphic();
   if (graphic && graphic->AsWidget()) return;
   if (!graphic && object.CullRadius() <= 0 && object.IsActiveInHierarchy()) {
@@ -118,26 +120,35 @@ void KeptPainter::Read(std::uint32_t index) {
   Scan& scan = scans[index];
   Source& source = sources[index];
   SceneObject& object = *source.object;
-  object.isKeptStale = false;
+  const bool isRestyled = scan.changes & kRestyled;
+  object.isKeptMoved = object.isKeptRestyled = false;
   // Any other graphic may change what it draws by itself.
-  scan.isStale = source.graphic && !source.isSpriteRenderer;
-  scan.isActive = object.IsActiveInHierarchy();
+  scan.changes = source.graphic && !source.isSpriteRenderer ? kRestyled : 0;
+  if (isRestyled) scan.isActive = object.IsActiveInHierarchy();
+  if (!scan.isActive) return;  // Switching it on will restyle it.
+
   scan.alpha = object.WorldAlpha();
   const Affine& transform = object.WorldTransform();
   scan.origin = transform.origin;
   const Graphic* graphic = source.graphic;
   if (!graphic) return;
-  scan.isDrawn = scan.alpha > 0 && graphic->IsEnabled() && graphic->Tint().a > 0;
+  if (isRestyled) {
+    source.isEnabled = graphic->IsEnabled();
+    source.tint = graphic->Tint();
+  }
+  scan.isDrawn = scan.alpha > 0 && source.isEnabled && source.tint.a > 0;
   scan.rank = DepthOrder::RankOf(object.Position().z);
   if (!source.isSpriteRenderer) {
     scan.bounds = graphic->Bounds();
     return;
   }
-  const auto& renderer = static_cast<const SpriteRenderer&>(*graphic);
-  source.sprite = renderer.GetSprite().get();
-  scan.bounds = transform.Apply(source.sprite ? source.sprite->BoundsAboutPivot() : Rect{});
+  if (isRestyled) {
+    source.sprite = static_cast<const SpriteRenderer&>(*graphic).GetSprite().get();
+    source.spriteBounds = source.sprite ? source.sprite->BoundsAboutPivot() : Rect{};
+  }
+  scan.bounds = transform.Apply(source.spriteBounds);
   source.transform = transform;
-  source.paint = renderer.Tint().Faded(scan.alpha);
+  source.paint = source.tint.Faded(scan.alpha);
 }
 
 }  // namespace pallidora

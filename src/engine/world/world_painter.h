@@ -51,6 +51,8 @@ class KeptPainter {
   void Paint(Scene& scene, const Rect& visible, DrawList& list);
 
  private:
+  static constexpr std::uint8_t kMoved = 1, kRestyled = 2;
+
   // What the look over the entries reads of each one, apart from what only drawing needs, so that it reads little.
   struct Scan {
     std::uint32_t end = 0;  // one past the last entry below this one's object
@@ -59,7 +61,7 @@ class KeptPainter {
     float alpha = 1;
     Vec2 origin{};
     Rect bounds{};
-    bool isStale = true;  // the object has changed since it was last read
+    std::uint8_t changes = kRestyled;  // since the object was last read
     bool isActive = true;
     bool isDrawn = false;  // enabled, and neither it nor its object fully transparent
   };
@@ -67,8 +69,11 @@ class KeptPainter {
     SceneObject* object;
     const Graphic* graphic;  // null for an object that is kept only for what lies below it
     bool isSpriteRenderer = false;
-    // What a sprite renderer draws, so that drawing it needs no call to it.
+    // What a sprite renderer draws, so that neither reading a move nor drawing it needs the graphic.
+    bool isEnabled = false;
+    Color tint{};
     const Sprite* sprite = nullptr;
+    Rect spriteBounds{};
     Affine transform{};
     Color paint{};
   };
