@@ -124,6 +124,7 @@ void Animator::OnEnable() {
 }
 
 void Animator::OnDisable() {
+  ForgetViewOrigin();
   for (const AnimatorGraph::Transition& transition : graph->transitions) {
     if (transition.trigger != AnimatorGraph::kNone) parameters[transition.trigger] = 0;
   }
@@ -208,10 +209,22 @@ void Animator::Apply() {
   }
 }
 
-bool Animator::IsOutOfView() const {
+bool Animator::IsOutOfView() {
   if (cullRadius <= 0) return false;
   const Camera* camera = Camera::FindMain();
-  return camera && !camera->Visible().Grown(cullRadius).Contains(Object().WorldTransform().origin);
+  if (!camera) return false;
+  const Rect view = camera->Visible().Grown(cullRadius);
+  if (isViewOriginKept) return !view.Contains(viewOrigin);
+  const Vec2 origin = Object().WorldTransform().origin;
+  if (view.Contains(origin)) return false;
+  viewOrigin = origin;
+  isViewOriginKept = true;
+  Object().WatchNextMove(isViewOriginKept);
+  return true;
+}
+
+void Animator::ForgetViewOrigin() {
+  if (std::exchange(isViewOriginKept, false)) Object().UnwatchMove(isViewOriginKept);
 }
 
 }  // namespace pallidora

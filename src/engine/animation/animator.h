@@ -41,7 +41,8 @@ class Animator final : public Component {
   void Enter(int next);
   void Advance(float seconds);
   void Apply();
-  bool IsOutOfView() const;
+  bool IsOutOfView();
+  void ForgetViewOrigin();
 
   // What every frame reads comes first, so that an animator out of view costs as little memory as it can.
   const AnimatorGraph* graph = nullptr;
@@ -53,6 +54,9 @@ class Animator final : public Component {
   float cullRadius = 0;
   bool hasEnded = false;
   bool isSettled = false;  // the poses already show what a still state asks for
+  // Out of view, the object's place is kept here until it moves, so that the view test need not read the object.
+  bool isViewOriginKept = false;
+  Vec2 viewOrigin{0, 0};
 
   std::vector<Handle<SceneObject>> targets;
   std::vector<Action> actions;

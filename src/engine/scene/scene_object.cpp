@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/data_error.h"
 #include "engine/base/type_name.h"
@@ -25,7 +26,20 @@ SceneObject::SceneObject(std::string name, SceneObject* parent, DrawingWatch& wa
       watch(&watch),
       name(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+namespace {
+
+// The objects whose next move is waited for, with the flags that their watchers keep.
+struct MoveWatchers {
+  std::unordered_map<const SceneObject*, std::vector<bool*>> flags;
+};
+
+auto& Watchers() { return Scene::Current().State<MoveWatchers>().flags; }
+
+}  // namespace
+
+SceneObject::~SceneObject() {
+  if (isMoveWatched) ReportMove();
+}
 
 std::string SceneObject::Path() const { return parent && parent->parent ? parent->Path() + "/" + name : name; }
 
@@ -175,9 +189,33 @@ void SceneObject::RefreshWorld() const {
   worldIsStale = false;
 }
 
+void SceneObject::WatchNextMove(bool& isCurrent) {
+  World();  // Only an object that is up to date reports its next move.
+  Watchers()[this].push_back(&isCurrent);
+  isMoveWatched = true;
+}
+
+void SceneObject::UnwatchMove(bool& isCurrent) {
+  if (!isMoveWatched) return;
+  auto& watchers = Watchers();
+  const auto place = watchers.find(this);
+  std::erase(place->second, &isCurrent);
+  if (!place->second.empty()) return;
+  watchers.erase(place);
+  isMoveWatched = false;
+}
+
+void SceneObject::ReportMove() {
+  isMoveWatched = false;
+  const auto place = Watchers().find(this);
+  for (bool* isCurrent : place->second) *isCurrent = false;
+  Watchers().erase(place);
+}
+
 void SceneObject::MarkWorldStale() {
   if (worldIsStale) return;  // Then so is everything below.
   worldIsStale = true;
+  if (isMoveWatched) ReportMove();
   NoteMoved();
   for (const auto& child : children) child->MarkWorldStale();
 }

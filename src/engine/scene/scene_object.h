@@ -103,6 +103,10 @@ class SceneObject final : public Tracked {
   void SetPosition(Vec3 value);
   void SetPosition(Vec2 value) { SetPosition(Vec3{value, Position().z}); }
   const Affine& WorldTransform() const { return World().transform; }
+  // Sets `isCurrent` to false the next time that this object's world transform may change: when it or an object above
+  // it moves, or it changes parent. For a caller that keeps what it has worked out of the transform.
+  void WatchNextMove(bool& isCurrent);
+  void UnwatchMove(bool& isCurrent);
   float WorldAlpha() const { return World().alpha; }
 
   // What this object draws, if anything; an object has at most one graphic.
@@ -181,6 +185,7 @@ class SceneObject final : public Tracked {
   }
   void RefreshWorld() const;
   void MarkWorldStale();
+  void ReportMove();
   bool IsSeen() const { return seenIn == watch->look; }
   void NoteReshaped() const {
     if (IsSeen()) watch->isReshaped = true;
@@ -211,6 +216,7 @@ class SceneObject final : public Tracked {
   bool destroyed = false;
   bool isKeptMoved = false;  // since the painter last read this object's entry
   bool isKeptRestyled = false;
+  bool isMoveWatched = false;
   SceneObject* parent;
   Vec3 position{0, 0, 0};
   Vec2 layoutOrigin{0, 0};

@@ -224,6 +224,38 @@ TEST_F(TemplateTest, AnAnimatorPosesEachPartWithAllOfItsChannels) {
   EXPECT_NEAR(arm.Get<Witness>().seen[0], 2, 0.03f);
 }
 
+TEST_F(TemplateTest, AnAnimatorOutOfViewPosesItsPartsAsSoonAsItComesIntoView) {
+  Write("Rig", R"(<object>
+      <object name="leg"/>
+      <animator cull-radius="1">
+        <state name="Walk"><track target="leg" ease="linear" rotation="0:0 10:100"/></state>
+      </animator>
+    </object>)");
+  SceneObject& world = Make(R"(<object>
+      <object name="eye" at="0 0 -10"><camera main="true" size="5"/></object>
+      <object name="carrier" at="100 0"><use template="Rig" name="carried"/></object>
+      <use template="Rig" name="aside" at="0 40"/>
+      <use template="Rig" name="moving" at="60 0"/>
+    </object>)");
+  const auto leg = [&](const char* rig) { return world.Find(rig)->Find("leg")->CurrentPose().rotation; };
+  // Making it has taken the first step of 0.02 s.
+  Step(9);
+  EXPECT_EQ(leg("carried"), 0) << "out of view from the start";
+  EXPECT_EQ(leg("moving"), 0);
+
+  // Each comes into view in its own way: carried by its parent, by moving itself, by moving the camera.
+  world.Find("carrier")->SetLocalPosition(Vec3{0, 2, 0});
+  world.Find("moving")->SetPosition(Vec3{-3, 0, 0});
+  Step(1);
+  EXPECT_NEAR(leg("carried"), 2.2f, 1e-3f);  // at 0.22 s
+  EXPECT_NEAR(leg("moving"), 2.2f, 1e-3f);
+  EXPECT_EQ(leg("aside"), 0);
+  world.Find("eye")->SetLocalPosition(Vec3{0, 40, -10});
+  Step(1);
+  EXPECT_NEAR(leg("aside"), 2.4f, 1e-3f);
+  EXPECT_NEAR(leg("carried"), 2.2f, 1e-3f) << "out of view again";
+}
+
 TEST_F(TemplateTest, BodiesOnOneSpotDriftApart) {
   SceneObject& herd = Make(R"(<object><object repeat="3"><body radius="0.5"/></object></object>)");
   Step(100);
