@@ -76,6 +76,48 @@ TEST_F(EncyclopaediaTest, TheInformationTellsNeedsLooksAndTheSpecialCondition) {
   EXPECT_EQ(game.TextOf("TextPopUp/content"), Localize(Text::SpecialCondition(condition)));
 }
 
+// Pages out of sight may be filled in later, but each must be whole, in its place and up to date once it is seen.
+TEST_F(EncyclopaediaTest, EveryPageHoldsItsOwnSpeciesInTheirPresentState) {
+  const auto iconOf = [&](int species) { return game.Find(fmt::format("species{}", species)); };
+  const auto spriteOf = [&](int species) {
+    const SpriteRef sprite = game.Find(fmt::format("species{}/IconImage", species))->Get<Image>().GetSprite();
+    return sprite ? sprite->path : "";
+  };
+  const int last = std::prev(Tables()._MonsterTable.end())->id;
+  Set(14, 0, Discover);
+  Set(last, 0, Extinct);
+  Open().SelectTarget(14);
+  game.Frame();
+  const UIPageView& view = game.Find("pageview")->Get<UIPageView>();
+  for (int row = 0; const MonsterTableData& species : Tables()._MonsterTable) {
+    const int page = row++ / UIIllustration::IconPerPage;
+    if (std::abs(page - view.CurrentPage()) > 1) continue;
+    ASSERT_TRUE(iconOf(species.id)) << "the page in view and those beside it are there at once: " << species.id;
+  }
+  EXPECT_EQ(spriteOf(14), "MonsterIcon/Icon_014");
+  EXPECT_TRUE(game.IsShown("species14/selection"));
+  EXPECT_EQ(game.TextOf("progressText"),
+            fmt::format("{} / {}", Player::Instance()->CountDiscoveredSpecies(), Tables().GetMonsterTableSize()));
+
+  game.RunFor(1);
+  for (int row = 0; const MonsterTableData& species : Tables()._MonsterTable) {
+    const SceneObject* icon = iconOf(species.id);
+    ASSERT_TRUE(icon) << species.id;
+    EXPECT_EQ(icon->Parent(), &view.Page(row++ / UIIllustration::IconPerPage)) << species.id;
+  }
+  EXPECT_EQ(spriteOf(last), fmt::format("MonsterIcon/Icon_{:03}_Extinct", last));
+
+  game.Tap("close");
+  Set(last, 0, Discover);
+  Open();
+  game.Frame();
+  EXPECT_EQ(spriteOf(last), fmt::format("MonsterIcon/Icon_{:03}", last)) << "a page built late shows the news";
+  EXPECT_EQ(spriteOf(14), "MonsterIcon/Icon_014");
+  EXPECT_FALSE(game.IsShown("species14/selection"));
+  EXPECT_FALSE(game.IsShown(fmt::format("species{}/NumberText", last)));
+  EXPECT_TRUE(game.IsShown("species15/NumberText"));
+}
+
 TEST_F(EncyclopaediaTest, TheGroupPhotoGathersThoseWhoWereSeen) {
   const auto rig = [] { return Scene::Current().Root().Find("MonsterNode"); };
   Set(1, 1, Appear);

@@ -76,16 +76,42 @@ bool UIIllustration::OpenUI() {
 
 void UIIllustration::OnEnable() { SkinPanel->Close(); }
 
-void UIIllustration::Update() { _StayTimer += FrameTime(); }
+void UIIllustration::Update() {
+  _StayTimer += FrameTime();
+  BuildPagesAround(pageview->CurrentPage());
+  BuildNextPage();
+}
 
+// Only the page in view and its neighbours are filled at the first opening; the others follow one a frame.
 void UIIllustration::BuildIcons() {
   pageview->SetMaxPage(UIPageView::PagesFor(Tables().GetMonsterTableSize(), IconPerPage));
+  isPageBuilt.assign(pageview->PageCount(), false);
+  BuildPagesAround(pageview->CurrentPage());
+}
+
+void UIIllustration::BuildPagesAround(int page) {
+  for (const int near : {page, page - 1, page + 1}) BuildPage(near);
+}
+
+void UIIllustration::BuildNextPage() {
+  const auto unbuilt = std::ranges::find(isPageBuilt, false);
+  if (unbuilt != isPageBuilt.end()) BuildPage(static_cast<int>(unbuilt - isPageBuilt.begin()));
+}
+
+void UIIllustration::BuildPage(int page) {
+  if (page < 0 || page >= std::ssize(isPageBuilt) || isPageBuilt[page]) return;
+  isPageBuilt[page] = true;
+  Player& player = *Player::Instance();
   for (int count = 0; const MonsterTableData& species : Tables()._MonsterTable) {
-    SceneObject& button = IllustrationIconObject.Instantiate(pageview->Page(count++ / IconPerPage));
+    if (count++ / IconPerPage != page) continue;
+    SceneObject& button = IllustrationIconObject.Instantiate(pageview->Page(page));
     button.SetName(fmt::format("species{}", species.id));
     button.Get<Button>().Clicked.Connect(this, [this, id = species.id] { IconClicked(id); });
-    _icons[species.id] = button.FindInChildren<UIIllustrationIcon>();
-    _icons[species.id]->SetMonsterByID(species.id, 0);
+    UIIllustrationIcon& icon = *button.FindInChildren<UIIllustrationIcon>();
+    _icons[species.id] = icon;
+    icon.SetMonsterByID(species.id, 0);
+    icon.SetMonsterState(player.IllustrationOf(species.id).GetCompositeState());
+    icon.SetSelected(species.id == selectedSpecies);
   }
 }
 
@@ -93,11 +119,13 @@ void UIIllustration::UpdateIcons() {
   Player& player = *Player::Instance();
   for (const auto& [id, icon] : _icons) icon->SetMonsterState(player.IllustrationOf(id).GetCompositeState());
   const int discovered = player.CountDiscoveredSpecies();
-  progress->SetProgress(static_cast<float>(discovered) / static_cast<float>(_icons.size()));
-  progressText->SetText(fmt::format("{} / {}", discovered, _icons.size()));
+  const int species = Tables().GetMonsterTableSize();
+  progress->SetProgress(static_cast<float>(discovered) / static_cast<float>(species));
+  progressText->SetText(fmt::format("{} / {}", discovered, species));
 }
 
 void UIIllustration::MarkSelected(int id) {
+  selectedSpecies = id;
   for (const auto& [species, icon] : _icons) icon->SetSelected(species == id);
 }
 
@@ -109,8 +137,9 @@ void UIIllustration::SetInfoEmpty() {
 }
 
 void UIIllustration::SelectTarget(int ID) {
-  if (!_icons.contains(ID)) return;
+  if (!Tables()._MonsterTable.contains(ID)) return;
   pageview->JumpToPage((ID - 1) / IconPerPage);
+  BuildPagesAround(pageview->CurrentPage());
   setInfoPanelByID(ID);
 }
 
@@ -151,7 +180,7 @@ void UIIllustration::ShowNeeds(const MonsterTableData& species) {
 }
 
 void UIIllustration::reloadPic() {
-  if (!_icons.contains(currentInfoMonster)) return;
+  if (!Tables()._MonsterTable.contains(currentInfoMonster)) return;
   const int cover = Player::Instance()->IllustrationOf(currentInfoMonster).coverIndex;
   ShowPhoto(*Picture, ReadPhoto(PhotoFile(currentInfoMonster, cover)));
 }

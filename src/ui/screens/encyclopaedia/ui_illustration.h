@@ -40,6 +40,9 @@ class UIIllustration final : public EncyclopaediaPanel {
   void Update() override;
 
   void BuildIcons();
+  void BuildPage(int page);
+  void BuildPagesAround(int page);
+  void BuildNextPage();
   void UpdateIcons();
   void MarkSelected(int id);
   void SetInfoEmpty();
@@ -55,6 +58,8 @@ class UIIllustration final : public EncyclopaediaPanel {
   void GroupShot();
 
   std::map<int, Handle<UIIllustrationIcon>> _icons;
+  std::vector<bool> isPageBuilt;
+  int selectedSpecies = 0;
   bool isInit = false;
   int currentInfoMonster = 0;
   Handle<GroupPhotoCamera> GroupCameraObject;
