@@ -72,7 +72,7 @@ void SceneObject::RefreshActive() {
 }
 
 SceneObject& SceneObject::CreateChild(std::string childName) {
-  if (keptAt != DrawingWatch::kClosed) NoteReshaped();
+  if (keptAt != DrawingWatch::kClosed) NoteReshapedBelow();
   return *children.emplace_back(new SceneObject(std::move(childName), this, *watch));
 }
 
@@ -87,7 +87,7 @@ void SceneObject::SetParent(SceneObject& newParent) {
   if (destroyed) return;
   if (newParent.destroyed) return Destroy();
   NoteReshaped();
-  if (newParent.keptAt != DrawingWatch::kClosed) newParent.NoteReshaped();
+  if (newParent.keptAt != DrawingWatch::kClosed) newParent.NoteReshapedBelow();
   newParent.children.push_back(Detach());
   parent = &newParent;
   MarkWorldStale();
@@ -210,6 +210,18 @@ void SceneObject::ReportMove() {
   const auto place = Watchers().find(this);
   for (bool* isCurrent : place->second) *isCurrent = false;
   Watchers().erase(place);
+}
+
+// The painter looks again only below the nearest object that it keeps an entry for, which holds all below it.
+void SceneObject::NoteReshapedBelow() {
+  if (!IsSeen()) return;
+  SceneObject* kept = this;
+  while (kept && !(kept->keptAt >= 0 && kept->IsSeen())) kept = kept->parent;
+  if (!kept || watch->reshapedBelow.size() >= DrawingWatch::kMostReshapes) {
+    watch->isReshaped = true;
+  } else {
+    watch->reshapedBelow.emplace_back(kept);
+  }
 }
 
 void SceneObject::MarkWorldStale() {

@@ -14,6 +14,7 @@ namespace pallidora {
 
 class Component;
 class Graphic;
+class SceneObject;
 
 // What animation adds on top of an object's own transform, so that the two never overwrite each other.
 struct Pose {
@@ -32,11 +33,14 @@ struct DrawingWatch {
   // Where the painter keeps an object, when not in an entry of its own.
   static constexpr std::int32_t kClosed = -2;  // seen, but nothing below it is drawn
   static constexpr std::int32_t kOpen = -1;    // seen, and so are its children
+  // Past that many changes of shape in one frame, looking over the whole tree costs less.
+  static constexpr std::size_t kMostReshapes = 16;
 
-  std::uint32_t look = 1;                     // the objects that the latest look saw carry its number
-  bool isReshaped = true;                     // the painter must look over the whole tree again
-  std::vector<std::int32_t> movedEntries;     // their world transform or opacity changed
-  std::vector<std::int32_t> restyledEntries;  // so did anything else: what the graphic draws, or the active state
+  std::uint32_t look = 1;                          // the objects that the latest look saw carry its number
+  bool isReshaped = true;                          // the painter must look over the whole tree again
+  std::vector<Handle<SceneObject>> reshapedBelow;  // or only below these, which it keeps
+  std::vector<std::int32_t> movedEntries;          // their world transform or opacity changed
+  std::vector<std::int32_t> restyledEntries;       // so did anything else: what the graphic draws, or the active state
 };
 
 // A node of the scene: a name, a transform, children and components. The scene owns it.
@@ -187,8 +191,12 @@ class SceneObject final : public Tracked {
   void MarkWorldStale();
   void ReportMove();
   bool IsSeen() const { return seenIn == watch->look; }
-  void NoteReshaped() const {
-    if (IsSeen()) watch->isReshaped = true;
+  // The children of this object, or what it is to the painter, have changed.
+  void NoteReshapedBelow();
+  void NoteReshaped() {
+    if (!IsSeen()) return;
+    if (parent) return parent->NoteReshapedBelow();
+    watch->isReshaped = true;
   }
   // Of what the painter keeps in this object's entry. Each is told once until the painter reads the entry again.
   void NoteMoved() {

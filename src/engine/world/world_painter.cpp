@@ -58,17 +58,21 @@ void WorldPainter::Gather(const SceneObject& object, const Rect& visible) {
 // of the objects above it, so everything below a transparent object is transparent too.
 void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   DrawingWatch& watch = scene.Watch();
-  if (&scene != lastScene || watch.isReshaped) {
-    lastScene = &scene;
-    watch.isReshaped = false;
-    watch.movedEntries.clear();
-    watch.restyledEntries.clear();
-    scans.clear();
-    sources.clear();
-    LookOver(scene.Root(), ++watch.look);
+  if (&scene != lastScene) watch.isReshaped = true;
+  for (const Handle<SceneObject>& below : watch.reshapedBelow) {
+    if (watch.isReshaped) break;
+    if (!below || !LookAgainBelow(*below, watch.look)) watch.isReshaped = true;
   }
-  for (const std::int32_t index : watch.movedEntries) scans[index].changes |= kMoved;
-  for (const std::int32_t index : watch.restyledEntries) scans[index].changes |= kRestyled;
+  watch.reshapedBelow.clear();
+  if (watch.isReshaped) LookOverAll(scene);
+  const auto mark = [this](const std::vector<std::int32_t>& slots, std::uint8_t change) {
+    for (const std::int32_t slot : slots) {
+      // A slot freed by looking again this frame may be told of still.
+      if (const std::uint32_t place = placeOfSlot[slot]; place != kNowhere) scans[place].changes |= change;
+    }
+  };
+  mark(watch.movedEntries, kMoved);
+  mark(watch.restyledEntries, kRestyled);
   watch.movedEntries.clear();
   watch.restyledEntries.clear();
 
@@ -94,8 +98,54 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   }
 }
 
+void KeptPainter::LookOverAll(Scene& scene) {
+  DrawingWatch& watch = scene.Watch();
+  lastScene = &scene;
+  watch.isReshaped = false;
+  watch.movedEntries.clear();
+  watch.restyledEntries.clear();
+  scans.clear();
+  sources.clear();
+  placeOfSlot.clear();
+  freeSlots.clear();
+  LookOver(scene.Root(), ++watch.look, entries);
+  for (std::uint32_t place = 0; place < sources.size(); ++place) placeOfSlot[sources[place].slot] = place;
+}
+
+// The entries of an object's part of the tree lie together, so that part is looked over again and put in their place.
+// The entries around it then move, and so does the end of each entry whose part holds it.
+bool KeptPainter::LookAgainBelow(SceneObject& kept, std::uint32_t look) {
+  const auto slot = static_cast<std::uint32_t>(kept.keptAt);
+  if (kept.IsDestroyed() || kept.seenIn != look || slot >= placeOfSlot.size()) return false;
+  const std::uint32_t start = placeOfSlot[slot];
+  if (start == kNowhere || sources[start].object != &kept) return false;
+
+  const std::uint32_t end = scans[start].end;
+  for (std::uint32_t place = start; place < end; ++place) {
+    placeOfSlot[sources[place].slot] = kNowhere;
+    freeSlots.push_back(sources[place].slot);
+  }
+  lookedAgain.scans.clear();
+  lookedAgain.sources.clear();
+  LookOver(kept, look, lookedAgain);
+  const auto count = static_cast<std::uint32_t>(lookedAgain.scans.size());
+  const std::uint32_t newEnd = start + count;
+  for (Scan& scan : lookedAgain.scans) scan.end += start;
+  for (std::uint32_t place = 0; place < start; ++place) {
+    if (scans[place].end >= end) scans[place].end = scans[place].end - end + newEnd;
+  }
+  for (std::uint32_t place = end; place < scans.size(); ++place) scans[place].end = scans[place].end - end + newEnd;
+
+  scans.erase(scans.begin() + start, scans.begin() + end);
+  scans.insert(scans.begin() + start, lookedAgain.scans.begin(), lookedAgain.scans.end());
+  sources.erase(sources.begin() + start, sources.begin() + end);
+  sources.insert(sources.begin() + start, lookedAgain.sources.begin(), lookedAgain.sources.end());
+  for (std::uint32_t place = start; place < sources.size(); ++place) placeOfSlot[sources[place].slot] = place;
+  return true;
+}
+
 // Inactive objects are kept too, as switching parts on and off is common and should not cost a look over the tree.
-void KeptPainter::LookOver(SceneObject& object, std::uint32_t look) {
+void KeptPainter::LookOver(SceneObject& object, std::uint32_t look, Entries& into) {
   object.seenIn = look;
   object.keptAt = DrawingWatch::kClosed;
   object.isKeptMoved = object.isKeptRestyled = false;
@@ -103,17 +153,26 @@ void KeptPainter::LookOver(SceneObject& object, std::uint32_t look) {
   if (graphic && graphic->AsWidget()) return;
   if (!graphic && object.CullRadius() <= 0 && object.IsActiveInHierarchy()) {
     object.keptAt = DrawingWatch::kOpen;
-    for (const auto& child : object.ChildView()) LookOver(*child, look);
+    for (const auto& child : object.ChildView()) LookOver(*child, look, into);
     return;
   }
 
-  const auto index = static_cast<std::uint32_t>(scans.size());
-  object.keptAt = static_cast<std::int32_t>(index);
-  scans.push_back({.cullRadius = object.CullRadius()});
-  sources.push_back(
-      {.object = &object, .graphic = graphic, .isSpriteRenderer = dynamic_cast<SpriteRenderer*>(graphic) != nullptr});
-  for (const auto& child : object.ChildView()) LookOver(*child, look);
-  scans[index].end = static_cast<std::uint32_t>(scans.size());
+  std::uint32_t slot = static_cast<std::uint32_t>(placeOfSlot.size());
+  if (freeSlots.empty()) {
+    placeOfSlot.push_back(kNowhere);
+  } else {
+    slot = freeSlots.back();
+    freeSlots.pop_back();
+  }
+  object.keptAt = static_cast<std::int32_t>(slot);
+  const auto index = static_cast<std::uint32_t>(into.scans.size());
+  into.scans.push_back({.cullRadius = object.CullRadius()});
+  into.sources.push_back({.object = &object,
+                          .slot = slot,
+                          .graphic = graphic,
+                          .isSpriteRenderer = dynamic_cast<SpriteRenderer*>(graphic) != nullptr});
+  for (const auto& child : object.ChildView()) LookOver(*child, look, into);
+  into.scans[index].end = static_cast<std::uint32_t>(into.scans.size());
 }
 
 void KeptPainter::Read(std::uint32_t index) {

@@ -45,7 +45,7 @@ class WorldPainter {
 
 // Lists what WorldPainter would list of a whole scene, frame after frame. It keeps what it has read of each object
 // that draws or bounds a part of the tree, and reads an object again only when it reports a change, so a frame costs
-// what has changed and what is in view. It looks over the tree again only when the tree changes its shape.
+// what has changed and what is in view. Where the tree changes its shape, it looks again at that part alone.
 class KeptPainter {
  public:
   void Paint(Scene& scene, const Rect& visible, DrawList& list);
@@ -67,6 +67,7 @@ class KeptPainter {
   };
   struct Source {
     SceneObject* object;
+    std::uint32_t slot;      // what the object knows its entry by, which stays while entries before it come and go
     const Graphic* graphic;  // null for an object that is kept only for what lies below it
     bool isSpriteRenderer = false;
     // What a sprite renderer draws, so that neither reading a move nor drawing it needs the graphic.
@@ -78,12 +79,24 @@ class KeptPainter {
     Color paint{};
   };
 
-  void LookOver(SceneObject& object, std::uint32_t look);
+  struct Entries {
+    std::vector<Scan> scans;
+    std::vector<Source> sources;
+  };
+  static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
+
+  void LookOverAll(Scene& scene);
+  // False when the part is no longer where it was kept.
+  bool LookAgainBelow(SceneObject& kept, std::uint32_t look);
+  void LookOver(SceneObject& object, std::uint32_t look, Entries& into);
   void Read(std::uint32_t index);
 
   const Scene* lastScene = nullptr;
-  std::vector<Scan> scans;
-  std::vector<Source> sources;
+  Entries entries, lookedAgain;
+  std::vector<Scan>& scans = entries.scans;  // in hierarchy order
+  std::vector<Source>& sources = entries.sources;
+  std::vector<std::uint32_t> placeOfSlot;  // kNowhere for a slot that is free
+  std::vector<std::uint32_t> freeSlots;
   DepthOrder order;
 };
 

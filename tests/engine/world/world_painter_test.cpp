@@ -75,15 +75,27 @@ TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange)
     }
     return root;
   };
+  // Both are kept within a cull radius, so that a change of shape below one is looked at alone.
   SceneObject& near = creature("near", {1, 1});
+  near.SetCullRadius(50);
   SceneObject& far = creature("far", {-3, 2});
   far.SetCullRadius(2);
+  far.Find("picture")->SetCullRadius(50);
   SceneObject& tile = scene.Root().CreateChild("tile");
   auto& tileSprite = tile.Add<SpriteRenderer>(sprite);
   SceneObject& head = *near.Find("picture/head");
   auto& headSprite = head.Get<SpriteRenderer>();
 
   const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"a bubble appears over a creature",
+       [&] {
+         SceneObject& bubble = far.Find("picture")->CreateChild("bubble");
+         bubble.SetLocalPosition(Vec3{0, 1, -0.2f});
+         bubble.Add<SpriteRenderer>(other);
+         bubble.CreateChild("dot").Add<SpriteRenderer>(sprite);
+       }},
+      {"it turns", [&] { far.Find("picture/bubble")->SetRotation(20); }},
+      {"a part of that creature is switched off", [&] { far.Find("picture/tail")->SetActive(false); }},
       {"a part moves",
        [&] {
          head.SetLocalPosition(Vec2{0.7f, 0.2f});
@@ -99,10 +111,12 @@ TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange)
       {"a creature goes out of view",
        [&] {
          far.SetLocalPosition(Vec2{-13, 2});
+         far.Find("picture")->SetLocalPosition(Vec2{10, 0});  // so that its parts would still be in view
        }},
       {"and comes back",
        [&] {
          far.SetLocalPosition(Vec2{-4, 2});
+         far.Find("picture")->SetLocalPosition(Vec2{0, 0});
        }},
       {"a part goes deeper",
        [&] {
@@ -119,6 +133,7 @@ TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange)
        [&] {
          headSprite.SetTint({1, 0.5f, 0.5f, 1});
        }},
+      {"the bubble goes", [&] { far.Find("picture/bubble")->Destroy(); }},
       {"a graphic is disabled", [&] { tileSprite.SetEnabled(false); }},
       {"and enabled", [&] { tileSprite.SetEnabled(true); }},
       {"a sprite changes", [&] { tileSprite.SetSprite(other); }},
