@@ -72,7 +72,10 @@ void Scene::StartComponents() {
 
 void Scene::RunStep(std::vector<StepEntry>& steps, void (Component::*step)(), bool Component::*wanted) {
   bool anyGone = false;
+  // Most of a step is the wait for each component to arrive from memory, so those a few places on are asked for now.
+  constexpr size_t kAhead = 8;
   for (size_t i = 0; i < steps.size(); ++i) {  // A step changes entries in place, but adds none.
+    if (i + kAhead < steps.size() && steps[i + kAhead].running) __builtin_prefetch(steps[i + kAhead].component);
     Component* component = steps[i].component;
     assert(!component || component->running == steps[i].running);
     if (!steps[i].running) {
