@@ -9,6 +9,7 @@
 #include "engine/world/sprite_renderer.h"
 
 namespace pallidora {
+
 // Orders depths as unsigned integers are ordered, the deepest first.
 std::uint32_t DepthOrder::RankOf(float depth) {
   const auto bits = std::bit_cast<std::uint32_t>(depth + 0.f);  // which makes -0 the same depth as 0
@@ -68,7 +69,7 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   const auto mark = [this](const std::vector<std::int32_t>& slots, std::uint8_t change) {
     for (const std::int32_t slot : slots) {
       // A slot freed by looking again this frame may be told of still.
-      if (const std::uint32_t place = placeOfSlot[slot]; place != kNowhere) scans[place].changes |= change;
+      if (const std::uint32_t place = placeOfSlot[slot]; place != kNowhere) kept.scans[place].changes |= change;
     }
   };
   mark(watch.movedEntries, kMoved);
@@ -77,9 +78,9 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   watch.restyledEntries.clear();
 
   order.Clear();
-  for (std::uint32_t index = 0; index < scans.size();) {
-    if (scans[index].changes) Read(index);
-    const Scan& scan = scans[index];
+  for (std::uint32_t index = 0; index < kept.scans.size();) {
+    if (kept.scans[index].changes) Read(index);
+    const Scan& scan = kept.scans[index];
     if (!scan.isActive ||
         (scan.cullRadius > 0 && (scan.alpha <= 0 || !visible.Grown(scan.cullRadius).Contains(scan.origin)))) {
       index = scan.end;
@@ -89,7 +90,7 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
     ++index;
   }
   for (const DepthOrder::Entry& place : order.Sorted()) {
-    const Source& source = sources[place.index];
+    const Source& source = kept.sources[place.index];
     if (!source.isSpriteRenderer) {
       source.graphic->Draw(list);
     } else if (source.sprite) {
@@ -104,43 +105,44 @@ void KeptPainter::LookOverAll(Scene& scene) {
   watch.isReshaped = false;
   watch.movedEntries.clear();
   watch.restyledEntries.clear();
-  scans.clear();
-  sources.clear();
+  kept.scans.clear();
+  kept.sources.clear();
   placeOfSlot.clear();
   freeSlots.clear();
-  LookOver(scene.Root(), ++watch.look, entries);
-  for (std::uint32_t place = 0; place < sources.size(); ++place) placeOfSlot[sources[place].slot] = place;
+  LookOver(scene.Root(), ++watch.look, kept);
+  for (std::uint32_t place = 0; place < kept.sources.size(); ++place) placeOfSlot[kept.sources[place].slot] = place;
 }
 
 // The entries of an object's part of the tree lie together, so that part is looked over again and put in their place.
 // The entries around it then move, and so does the end of each entry whose part holds it.
-bool KeptPainter::LookAgainBelow(SceneObject& kept, std::uint32_t look) {
-  const auto slot = static_cast<std::uint32_t>(kept.keptAt);
-  if (kept.IsDestroyed() || kept.seenIn != look || slot >= placeOfSlot.size()) return false;
+bool KeptPainter::LookAgainBelow(SceneObject& top, std::uint32_t look) {
+  const auto slot = static_cast<std::uint32_t>(top.keptAt);
+  if (top.IsDestroyed() || top.seenIn != look || slot >= placeOfSlot.size()) return false;
   const std::uint32_t start = placeOfSlot[slot];
-  if (start == kNowhere || sources[start].object != &kept) return false;
+  if (start == kNowhere || kept.sources[start].object != &top) return false;
 
-  const std::uint32_t end = scans[start].end;
+  const std::uint32_t end = kept.scans[start].end;
   for (std::uint32_t place = start; place < end; ++place) {
-    placeOfSlot[sources[place].slot] = kNowhere;
-    freeSlots.push_back(sources[place].slot);
+    placeOfSlot[kept.sources[place].slot] = kNowhere;
+    freeSlots.push_back(kept.sources[place].slot);
   }
   lookedAgain.scans.clear();
   lookedAgain.sources.clear();
-  LookOver(kept, look, lookedAgain);
+  LookOver(top, look, lookedAgain);
   const auto count = static_cast<std::uint32_t>(lookedAgain.scans.size());
   const std::uint32_t newEnd = start + count;
   for (Scan& scan : lookedAgain.scans) scan.end += start;
   for (std::uint32_t place = 0; place < start; ++place) {
-    if (scans[place].end >= end) scans[place].end = scans[place].end - end + newEnd;
+    if (kept.scans[place].end >= end) kept.scans[place].end = kept.scans[place].end - end + newEnd;
   }
-  for (std::uint32_t place = end; place < scans.size(); ++place) scans[place].end = scans[place].end - end + newEnd;
+  for (std::uint32_t place = end; place < kept.scans.size(); ++place)
+    kept.scans[place].end = kept.scans[place].end - end + newEnd;
 
-  scans.erase(scans.begin() + start, scans.begin() + end);
-  scans.insert(scans.begin() + start, lookedAgain.scans.begin(), lookedAgain.scans.end());
-  sources.erase(sources.begin() + start, sources.begin() + end);
-  sources.insert(sources.begin() + start, lookedAgain.sources.begin(), lookedAgain.sources.end());
-  for (std::uint32_t place = start; place < sources.size(); ++place) placeOfSlot[sources[place].slot] = place;
+  kept.scans.erase(kept.scans.begin() + start, kept.scans.begin() + end);
+  kept.scans.insert(kept.scans.begin() + start, lookedAgain.scans.begin(), lookedAgain.scans.end());
+  kept.sources.erase(kept.sources.begin() + start, kept.sources.begin() + end);
+  kept.sources.insert(kept.sources.begin() + start, lookedAgain.sources.begin(), lookedAgain.sources.end());
+  for (std::uint32_t place = start; place < kept.sources.size(); ++place) placeOfSlot[kept.sources[place].slot] = place;
   return true;
 }
 
@@ -176,8 +178,8 @@ void KeptPainter::LookOver(SceneObject& object, std::uint32_t look, Entries& int
 }
 
 void KeptPainter::Read(std::uint32_t index) {
-  Scan& scan = scans[index];
-  Source& source = sources[index];
+  Scan& scan = kept.scans[index];
+  Source& source = kept.sources[index];
   SceneObject& object = *source.object;
   const bool isRestyled = scan.changes & kRestyled;
   object.isKeptMoved = object.isKeptRestyled = false;

@@ -87,14 +87,12 @@ class KeptPainter {
 
   void LookOverAll(Scene& scene);
   // False when the part is no longer where it was kept.
-  bool LookAgainBelow(SceneObject& kept, std::uint32_t look);
+  bool LookAgainBelow(SceneObject& top, std::uint32_t look);
   void LookOver(SceneObject& object, std::uint32_t look, Entries& into);
   void Read(std::uint32_t index);
 
   const Scene* lastScene = nullptr;
-  Entries entries, lookedAgain;
-  std::vector<Scan>& scans = entries.scans;  // in hierarchy order
-  std::vector<Source>& sources = entries.sources;
+  Entries kept, lookedAgain;               // in hierarchy order
   std::vector<std::uint32_t> placeOfSlot;  // kNowhere for a slot that is free
   std::vector<std::uint32_t> freeSlots;
   DepthOrder order;
