@@ -45,6 +45,13 @@ void Write(SceneObject& target, Property property, float value) {
   target.SetPose(pose);
 }
 
+template <typename T>
+void Prefetch(const std::vector<T>& list) {
+  const auto* first = reinterpret_cast<const char*>(list.data());
+  const auto* end = reinterpret_cast<const char*>(list.data() + list.size());
+  for (const char* line = first; line < end; line += 64) __builtin_prefetch(line);
+}
+
 bool Holds(const AnimatorGraph::Condition& condition, float value) {
   switch (condition.comparison) {
     case '=':
@@ -81,14 +88,19 @@ void Animator::Bind(TemplateBinder& bind) {
     reader->Value("cull-radius", cullRadius);
   }
 
+  std::vector<int> partOfTarget;
   for (const std::string& name : graph->targets) {
-    targets.emplace_back(name.empty() ? &Object() : Object().Find(name));
-    if (!targets.back() && !toleratesMissingParts) bind.Node().Fail("there is no part \"{}\" to animate", name);
+    SceneObject* part = name.empty() ? &Object() : Object().Find(name);
+    if (!part && !toleratesMissingParts) bind.Node().Fail("there is no part \"{}\" to animate", name);
+    partOfTarget.push_back(part ? std::ssize(parts) : AnimatorGraph::kNone);
+    if (part) parts.push_back({part, part});
   }
+  partsFoundAt = Tracked::Departures();
   for (const AnimatorGraph::Channel& channel : graph->channels) {
-    restValues.push_back(RestValue(channel.property, targets[channel.target].Get()));
+    const int part = partOfTarget[channel.target];
+    const float rest = RestValue(channel.property, part == AnimatorGraph::kNone ? nullptr : parts[part].object);
+    channels.push_back({rest, rest, 0, part});
   }
-  values = restValues;
   parameters.resize(graph->parameters.size());
   actions.resize(graph->actions.size());
   for (size_t i = 0; i < actions.size(); ++i) {
@@ -131,6 +143,12 @@ void Animator::OnDisable() {
 }
 
 void Animator::LateUpdate() {
+  // One in view goes on to read its object, its parts and its lists, which are asked for while the clip moves on.
+  if (!isSettled && !isViewOriginKept) {
+    Prefetch(parts);
+    Prefetch(channels);
+    Object().PrefetchPosing();
+  }
   TakeTransition();
   if (IsRunning()) Advance(AnimationTime() * speed);
   if (IsRunning() && !isSettled && !IsOutOfView()) Apply();
@@ -157,7 +175,7 @@ bool Animator::IsOpen(const AnimatorGraph::Transition& transition) const {
 
 void Animator::SwitchTo(int next, float blendSeconds) {
   for (const StateBehaviour* behaviour : graph->states[state].behaviours) behaviour->OnStateExit(*this);
-  blendStartValues = values;
+  for (ChannelState& channel : channels) channel.blendStart = channel.value;
   blendLength = blendLeft = blendSeconds;
   Enter(next);
 }
@@ -192,21 +210,41 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::Apply() {
+  if (partsFoundAt != Tracked::Departures()) FindParts();
+  // Every part is asked for at once, rather than each in turn as its first channel comes to be written.
+  for (const Part& part : parts) {
+    if (part.object) part.object->PrefetchPosing();
+  }
+
   const AnimatorGraph::State& current = graph->states[state];
-  values = restValues;
-  for (const AnimatorGraph::Track& track : current.tracks) values[track.channel] = track.curve.At(time);
+  for (ChannelState& channel : channels) channel.value = channel.rest;
+  for (const AnimatorGraph::Track& track : current.tracks) {
+    ChannelState& channel = channels[track.channel];
+    if (channel.part != AnimatorGraph::kNone) channel.value = track.curve.At(time);
+  }
 
   const float earlierShare = blendLeft > 0 ? ApplyEase(Ease::Smooth, blendLeft / blendLength) : 0;
   isSettled = blendLeft == 0 && time >= current.length;
-  for (size_t i = 0; i < values.size(); ++i) {
-    const AnimatorGraph::Channel& channel = graph->channels[i];
+  for (size_t i = 0; i < channels.size(); ++i) {
+    ChannelState& channel = channels[i];
+    if (channel.part == AnimatorGraph::kNone) continue;
+    const Property property = graph->channels[i].property;
     if (earlierShare > 0) {
       // A part stays visible for the whole of a blend that hides it, so that it can be seen to go.
-      values[i] = channel.property == Property::Visible ? std::max(values[i], blendStartValues[i])
-                                                        : glm::mix(values[i], blendStartValues[i], earlierShare);
+      channel.value = property == Property::Visible ? std::max(channel.value, channel.blendStart)
+                                                    : glm::mix(channel.value, channel.blendStart, earlierShare);
     }
-    if (SceneObject* target = targets[channel.target].Get()) Write(*target, channel.property, values[i]);
+    if (SceneObject* target = parts[channel.part].object) {
+      Write(*target, property, channel.value);
+      // Switching a part runs its components, which might free something.
+      if (property == Property::Visible && partsFoundAt != Tracked::Departures()) FindParts();
+    }
   }
+}
+
+void Animator::FindParts() {
+  for (Part& part : parts) part.object = part.handle.Get();
+  partsFoundAt = Tracked::Departures();
 }
 
 bool Animator::IsOutOfView() {

@@ -41,6 +41,7 @@ class Animator final : public Component {
   void Enter(int next);
   void Advance(float seconds);
   void Apply();
+  void FindParts();
   bool IsOutOfView();
   void ForgetViewOrigin();
 
@@ -58,11 +59,23 @@ class Animator final : public Component {
   bool isViewOriginKept = false;
   Vec2 viewOrigin{0, 0};
 
-  std::vector<Handle<SceneObject>> targets;
+  // The parts that were there to animate, each found once for all of its channels.
+  struct Part {
+    Handle<SceneObject> handle;
+    SceneObject* object;  // as the handle read when Tracked::Departures() stood at `partsFoundAt`
+  };
+  // One entry per channel of the graph, in its order, so that a frame reads them all from one place.
+  struct ChannelState {
+    float rest;
+    float value;       // as last written
+    float blendStart;  // what a blend fades from
+    int part;          // in `parts`; AnimatorGraph::kNone when a loose rig lacks the part
+  };
+  std::vector<Part> parts;
+  std::vector<ChannelState> channels;
+  std::uint64_t partsFoundAt = 0;
   std::vector<Action> actions;
   std::vector<float> parameters;
-  // One entry per channel.
-  std::vector<float> restValues, values, blendStartValues;
 };
 
 }  // namespace pallidora

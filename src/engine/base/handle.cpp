@@ -18,6 +18,7 @@ Tracked::Tracked() {
 void Tracked::Untrack() {
   if (trackingId.generation == 0) return;
   ++slots[trackingId.index].generation;
+  ++departures;
   freeSlots.push_back(trackingId.index);
   trackingId = {};
 }

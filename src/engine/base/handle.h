@@ -22,6 +22,8 @@ class Tracked {
   virtual ~Tracked() { Untrack(); }
 
   Id TrackingId() const { return trackingId; }
+  // Counts the tracked things that have gone, so that a pointer read from a handle holds while it stands still.
+  static std::uint64_t Departures() { return departures; }
   static Tracked* Resolve(Id id) {
     return id.generation != 0 && slots[id.index].generation == id.generation ? slots[id.index].target : nullptr;
   }
@@ -38,6 +40,7 @@ class Tracked {
   };
   static inline constinit std::vector<Slot> slots;
   static inline constinit std::vector<std::uint32_t> freeSlots;
+  static inline constinit std::uint64_t departures = 0;
 
   Id trackingId;
 };

@@ -99,6 +99,13 @@ class SceneObject final : public Tracked {
   void SetAlpha(float value);
   const Pose& CurrentPose() const { return pose; }
   void SetPose(const Pose& value);
+  // Asks memory at once for all that reading the world transform and posing read, for a caller about to pose many.
+  void PrefetchPosing() const {
+    const auto* first = reinterpret_cast<const char*>(&world);
+    const auto* last = reinterpret_cast<const char*>(&children + 1) - 1;
+    for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+    __builtin_prefetch(last);
+  }
   // Where a layout has put the object; its local position counts from there.
   void SetLayoutOrigin(Vec2 value);
 

@@ -256,6 +256,41 @@ TEST_F(TemplateTest, AnAnimatorOutOfViewPosesItsPartsAsSoonAsItComesIntoView) {
   EXPECT_NEAR(leg("carried"), 2.2f, 1e-3f) << "out of view again";
 }
 
+TEST_F(TemplateTest, AnAnimatorBlendsBetweenStatesAndPassesOverPartsMissingOrGone) {
+  const Handle<SceneObject> rig = Make(R"xml(<object>
+      <object name="arm"/>
+      <object name="leg"/>
+      <animator loose="true">
+        <state name="Swing" loop="true"><track target="arm leg tail" ease="linear" rotation="0:0 1:10"/></state>
+        <state name="Raised"><track target="arm leg" ease="linear" rotation="0:40 1:60"/></state>
+        <transition to="Raised" trigger="Raise" blend="0.4"/>
+      </animator>
+    </object>)xml");
+  const auto rotation = [&](const char* part) { return rig->Find(part)->CurrentPose().rotation; };
+  // Making it has taken the first step of 0.02 s.
+  Step(24);
+  EXPECT_NEAR(rotation("arm"), 5, 1e-3f) << "a loose rig animates the parts that it has";
+  EXPECT_EQ(rotation("leg"), rotation("arm"));
+
+  rig->Get<Animator>().SetTrigger("Raise");
+  for (const int frame : {1, 10, 19}) {
+    Step(frame == 1 ? 1 : 9);
+    SCOPED_TRACE(frame);
+    const float time = 0.02f * frame;
+    const float earlierShare = ApplyEase(Ease::Smooth, (0.4f - time) / 0.4f);
+    EXPECT_NEAR(rotation("arm"), glm::mix(40 + 20 * time, 5.f, earlierShare), 1e-3f);
+    EXPECT_EQ(rotation("leg"), rotation("arm"));
+  }
+
+  // A part that goes alone is no longer posed, not even through an object that takes its place in memory.
+  rig->Find("leg")->Destroy();
+  Step();
+  SceneObject& newcomer = scene.Root().CreateChild("newcomer");
+  Step(10);
+  EXPECT_NEAR(rotation("arm"), 52, 1e-3f);
+  EXPECT_EQ(newcomer.CurrentPose(), Pose{});
+}
+
 TEST_F(TemplateTest, BodiesOnOneSpotDriftApart) {
   SceneObject& herd = Make(R"(<object><object repeat="3"><body radius="0.5"/></object></object>)");
   Step(100);
