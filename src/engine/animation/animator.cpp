@@ -110,7 +110,9 @@ void Animator::Bind(TemplateBinder& bind) {
 
 void Animator::SetFloat(std::string_view name, float value) {
   const auto place = std::ranges::find(graph->parameters, name);
-  if (place != graph->parameters.end()) parameters[place - graph->parameters.begin()] = value;
+  if (place == graph->parameters.end()) return;
+  parameters[place - graph->parameters.begin()] = value;
+  areTransitionsShut = false;
 }
 
 float Animator::GetFloat(std::string_view name) const {
@@ -137,6 +139,7 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
   ForgetViewOrigin();
+  areTransitionsShut = false;
   for (const AnimatorGraph::Transition& transition : graph->transitions) {
     if (transition.trigger != AnimatorGraph::kNone) parameters[transition.trigger] = 0;
   }
@@ -155,11 +158,13 @@ void Animator::LateUpdate() {
 }
 
 void Animator::TakeTransition() {
+  if (areTransitionsShut) return;
   for (const AnimatorGraph::Transition& transition : graph->transitions) {
     if (!IsOpen(transition)) continue;
     if (transition.trigger != AnimatorGraph::kNone) parameters[transition.trigger] = 0;
     return SwitchTo(transition.to, transition.blend);
   }
+  areTransitionsShut = true;
 }
 
 bool Animator::IsOpen(const AnimatorGraph::Transition& transition) const {
@@ -184,7 +189,7 @@ void Animator::Enter(int next) {
   state = next;
   time = 0;
   firedUntil = -1;
-  hasEnded = isSettled = false;
+  hasEnded = isSettled = areTransitionsShut = false;
   for (const StateBehaviour* behaviour : graph->states[state].behaviours) behaviour->OnStateEnter(*this);
 }
 
@@ -199,7 +204,10 @@ void Animator::Advance(float seconds) {
   for (const StateBehaviour* behaviour : current.behaviours) behaviour->OnStateUpdate(*this);
   if (!IsRunning() || &current != &graph->states[state]) return;
 
-  hasEnded = time >= current.length;
+  if (hasEnded != (time >= current.length)) {
+    hasEnded = !hasEnded;
+    areTransitionsShut = false;
+  }
   if (!hasEnded) return;
   if (current.next != AnimatorGraph::kNone) {
     SwitchTo(current.next, current.blend);

@@ -55,6 +55,8 @@ class Animator final : public Component {
   float cullRadius = 0;
   bool hasEnded = false;
   bool isSettled = false;  // the poses already show what a still state asks for
+  // No transition was open, and nothing that one tests has changed since: the parameters, the state, its end.
+  bool areTransitionsShut = false;
   // Out of view, the object's place is kept here until it moves, so that the view test need not read the object.
   bool isViewOriginKept = false;
   Vec2 viewOrigin{0, 0};

@@ -256,6 +256,38 @@ TEST_F(TemplateTest, AnAnimatorOutOfViewPosesItsPartsAsSoonAsItComesIntoView) {
   EXPECT_NEAR(leg("carried"), 2.2f, 1e-3f) << "out of view again";
 }
 
+TEST_F(TemplateTest, AnAnimatorTakesATransitionOnTheFrameThatOpensIt) {
+  const Handle<SceneObject> lift = Make(R"xml(<object>
+      <animator>
+        <state name="Rise" length="0.5"/>
+        <state name="Rest"/>
+        <state name="Fall"/>
+        <transition from="Rise" to="Rest" at-end="true"/>
+        <transition from="Rest" to="Fall" when="Go"/>
+        <transition from="Fall" to="Rise" trigger="Again"/>
+      </animator>
+    </object>)xml");
+  Animator& animator = lift->Get<Animator>();
+  // Making it has taken the first step of 0.02 s; the end is reached on the 25th, and taken on the next.
+  Step(24);
+  EXPECT_EQ(animator.StateName(), "Rise");
+  Step(1);
+  EXPECT_EQ(animator.StateName(), "Rest");
+  Step(10);
+  EXPECT_EQ(animator.StateName(), "Rest");
+  animator.SetBool("Go", true);
+  Step(1);
+  EXPECT_EQ(animator.StateName(), "Fall");
+  Step(10);
+  animator.Play("Rest");
+  Step(1);
+  EXPECT_EQ(animator.StateName(), "Fall") << "what it was told to play is open to the transitions at once";
+  Step(10);
+  animator.SetTrigger("Again");
+  Step(1);
+  EXPECT_EQ(animator.StateName(), "Rise");
+}
+
 TEST_F(TemplateTest, AnAnimatorBlendsBetweenStatesAndPassesOverPartsMissingOrGone) {
   const Handle<SceneObject> rig = Make(R"xml(<object>
       <object name="arm"/>
