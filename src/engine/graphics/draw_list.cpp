@@ -4,16 +4,9 @@
 #include "engine/text/text_layout.h"
 
 namespace pallidora {
-namespace {
-
-Rect WholeOf(const Sprite& sprite) { return {0, 0, sprite.size.x, sprite.size.y}; }
-
-}  // namespace
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& transform, Color tint) {
-  if (tint.a <= 0) return;
-  const Affine aboutPivot{{1, 0}, {0, -1}, {-sprite.pivot.x, sprite.pivot.y}};
-  commands.emplace_back(Image{&sprite, WholeOf(sprite), transform * aboutPivot, tint});
+  if (tint.a > 0) commands.emplace_back(Image{&sprite, WholeOf(sprite), transform * AboutPivot(sprite.pivot), tint});
 }
 
 void DrawList::AddImage(const Sprite& sprite, const Rect& rect, const Affine& transform, Color tint) {

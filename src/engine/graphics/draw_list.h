@@ -52,6 +52,12 @@ class DrawList {
 
   // For the world (y up): the sprite at its own size, with its pivot at the origin.
   void AddSprite(const Sprite& sprite, const Affine& transform, Color tint = kNoTint);
+  // What AddSprite puts after `transform`, for a caller that keeps a sprite's image from one list to the next.
+  static Affine AboutPivot(Vec2 pivot) { return {{1, 0}, {0, -1}, {-pivot.x, pivot.y}}; }
+  static Rect WholeOf(const Sprite& sprite) { return {0, 0, sprite.size.x, sprite.size.y}; }
+  void Add(const Image& image) {
+    if (image.tint.a > 0) commands.emplace_back(image);
+  }
 
   // For the canvas (y down): the untrimmed sprite stretched over `rect`.
   void AddImage(const Sprite& sprite, const Rect& rect, const Affine& transform, Color tint = kNoTint);

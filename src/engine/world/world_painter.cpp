@@ -69,7 +69,7 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   const auto mark = [this](const std::vector<std::int32_t>& slots, std::uint8_t change) {
     for (const std::int32_t slot : slots) {
       // A slot freed by looking again this frame may be told of still.
-      if (const std::uint32_t place = placeOfSlot[slot]; place != kNowhere) kept.scans[place].changes |= change;
+      if (const std::uint32_t place = placeOfSlot[slot]; place != kNowhere) kept.changes[place] |= change;
     }
   };
   mark(watch.movedEntries, kMoved);
@@ -78,8 +78,8 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   watch.restyledEntries.clear();
 
   order.Clear();
-  for (std::uint32_t index = 0; index < kept.scans.size();) {
-    if (kept.scans[index].changes) Read(index);
+  for (std::uint32_t index = 0; index < kept.Size();) {
+    if (kept.changes[index]) Read(index);
     const Scan& scan = kept.scans[index];
     if (!scan.isActive ||
         (scan.cullRadius > 0 && (scan.alpha <= 0 || !visible.Grown(scan.cullRadius).Contains(scan.origin)))) {
@@ -90,13 +90,19 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
     ++index;
   }
   for (const DepthOrder::Entry& place : order.Sorted()) {
-    const Source& source = kept.sources[place.index];
-    if (!source.isSpriteRenderer) {
-      source.graphic->Draw(list);
-    } else if (source.sprite) {
-      list.AddSprite(*source.sprite, source.transform, source.paint);
+    if (const DrawList::Image& image = kept.images[place.index]; image.sprite) {
+      list.Add(image);
+    } else {
+      kept.sources[place.index].graphic->Draw(list);
     }
   }
+}
+
+void KeptPainter::Entries::Clear() {
+  scans.clear();
+  changes.clear();
+  sources.clear();
+  images.clear();
 }
 
 void KeptPainter::LookOverAll(Scene& scene) {
@@ -105,12 +111,11 @@ void KeptPainter::LookOverAll(Scene& scene) {
   watch.isReshaped = false;
   watch.movedEntries.clear();
   watch.restyledEntries.clear();
-  kept.scans.clear();
-  kept.sources.clear();
+  kept.Clear();
   placeOfSlot.clear();
   freeSlots.clear();
   LookOver(scene.Root(), ++watch.look, kept);
-  for (std::uint32_t place = 0; place < kept.sources.size(); ++place) placeOfSlot[kept.sources[place].slot] = place;
+  for (std::uint32_t place = 0; place < kept.Size(); ++place) placeOfSlot[kept.sources[place].slot] = place;
 }
 
 // The entries of an object's part of the tree lie together, so that part is looked over again and put in their place.
@@ -119,30 +124,32 @@ bool KeptPainter::LookAgainBelow(SceneObject& top, std::uint32_t look) {
   const auto slot = static_cast<std::uint32_t>(top.keptAt);
   if (top.IsDestroyed() || top.seenIn != look || slot >= placeOfSlot.size()) return false;
   const std::uint32_t start = placeOfSlot[slot];
-  if (start == kNowhere || kept.sources[start].object != &top) return false;
+  if (start == kNowhere || kept.scans[start].object != &top) return false;
 
   const std::uint32_t end = kept.scans[start].end;
   for (std::uint32_t place = start; place < end; ++place) {
     placeOfSlot[kept.sources[place].slot] = kNowhere;
     freeSlots.push_back(kept.sources[place].slot);
   }
-  lookedAgain.scans.clear();
-  lookedAgain.sources.clear();
+  lookedAgain.Clear();
   LookOver(top, look, lookedAgain);
-  const auto count = static_cast<std::uint32_t>(lookedAgain.scans.size());
-  const std::uint32_t newEnd = start + count;
+  const std::uint32_t newEnd = start + lookedAgain.Size();
   for (Scan& scan : lookedAgain.scans) scan.end += start;
   for (std::uint32_t place = 0; place < start; ++place) {
     if (kept.scans[place].end >= end) kept.scans[place].end = kept.scans[place].end - end + newEnd;
   }
-  for (std::uint32_t place = end; place < kept.scans.size(); ++place)
+  for (std::uint32_t place = end; place < kept.Size(); ++place)
     kept.scans[place].end = kept.scans[place].end - end + newEnd;
 
-  kept.scans.erase(kept.scans.begin() + start, kept.scans.begin() + end);
-  kept.scans.insert(kept.scans.begin() + start, lookedAgain.scans.begin(), lookedAgain.scans.end());
-  kept.sources.erase(kept.sources.begin() + start, kept.sources.begin() + end);
-  kept.sources.insert(kept.sources.begin() + start, lookedAgain.sources.begin(), lookedAgain.sources.end());
-  for (std::uint32_t place = start; place < kept.sources.size(); ++place) placeOfSlot[kept.sources[place].slot] = place;
+  const auto replace = [start, end](auto& entries, const auto& part) {
+    entries.erase(entries.begin() + start, entries.begin() + end);
+    entries.insert(entries.begin() + start, part.begin(), part.end());
+  };
+  replace(kept.scans, lookedAgain.scans);
+  replace(kept.changes, lookedAgain.changes);
+  replace(kept.sources, lookedAgain.sources);
+  replace(kept.images, lookedAgain.images);
+  for (std::uint32_t place = start; place < kept.Size(); ++place) placeOfSlot[kept.sources[place].slot] = place;
   return true;
 }
 
@@ -167,24 +174,24 @@ void KeptPainter::LookOver(SceneObject& object, std::uint32_t look, Entries& int
     freeSlots.pop_back();
   }
   object.keptAt = static_cast<std::int32_t>(slot);
-  const auto index = static_cast<std::uint32_t>(into.scans.size());
-  into.scans.push_back({.cullRadius = object.CullRadius()});
-  into.sources.push_back({.object = &object,
-                          .slot = slot,
-                          .graphic = graphic,
-                          .isSpriteRenderer = dynamic_cast<SpriteRenderer*>(graphic) != nullptr});
+  const std::uint32_t index = into.Size();
+  into.scans.push_back({.object = &object, .cullRadius = object.CullRadius()});
+  into.changes.push_back(kRestyled);
+  into.sources.push_back(
+      {.slot = slot, .graphic = graphic, .isSpriteRenderer = dynamic_cast<SpriteRenderer*>(graphic) != nullptr});
+  into.images.push_back({});
   for (const auto& child : object.ChildView()) LookOver(*child, look, into);
-  into.scans[index].end = static_cast<std::uint32_t>(into.scans.size());
+  into.scans[index].end = into.Size();
 }
 
 void KeptPainter::Read(std::uint32_t index) {
   Scan& scan = kept.scans[index];
   Source& source = kept.sources[index];
-  SceneObject& object = *source.object;
-  const bool isRestyled = scan.changes & kRestyled;
+  SceneObject& object = *scan.object;
+  const bool isRestyled = kept.changes[index] & kRestyled;
   object.isKeptMoved = object.isKeptRestyled = false;
   // Any other graphic may change what it draws by itself.
-  scan.changes = source.graphic && !source.isSpriteRenderer ? kRestyled : 0;
+  kept.changes[index] = source.graphic && !source.isSpriteRenderer ? kRestyled : 0;
   if (isRestyled) scan.isActive = object.IsActiveInHierarchy();
   if (!scan.isActive) return;  // Switching it on will restyle it.
 
@@ -203,13 +210,21 @@ void KeptPainter::Read(std::uint32_t index) {
     scan.bounds = graphic->Bounds();
     return;
   }
+  DrawList::Image& image = kept.images[index];
   if (isRestyled) {
-    source.sprite = static_cast<const SpriteRenderer&>(*graphic).GetSprite().get();
-    source.spriteBounds = source.sprite ? source.sprite->BoundsAboutPivot() : Rect{};
+    const Sprite* sprite = static_cast<const SpriteRenderer&>(*graphic).GetSprite().get();
+    image.sprite = sprite;
+    source.spriteBounds = sprite ? sprite->BoundsAboutPivot() : Rect{};
+    if (sprite) {
+      image.source = DrawList::WholeOf(*sprite);
+      source.pivot = sprite->pivot;
+    }
   }
   scan.bounds = transform.Apply(source.spriteBounds);
-  source.transform = transform;
-  source.paint = source.tint.Faded(scan.alpha);
+  // One without a sprite draws nothing, and the draw would take it for another graphic.
+  scan.isDrawn = scan.isDrawn && image.sprite;
+  image.transform = transform * DrawList::AboutPivot(source.pivot);
+  image.tint = source.tint.Faded(scan.alpha);
 }
 
 }  // namespace pallidora

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/graphics/draw_list.h"
 #include "engine/world/graphic.h"
 
 namespace pallidora {
@@ -55,33 +56,37 @@ class KeptPainter {
 
   // What the look over the entries reads of each one, apart from what only drawing needs, so that it reads little.
   struct Scan {
+    SceneObject* object;
     std::uint32_t end = 0;  // one past the last entry below this one's object
     std::uint32_t rank = 0;
     float cullRadius;
     float alpha = 1;
     Vec2 origin{};
     Rect bounds{};
-    std::uint8_t changes = kRestyled;  // since the object was last read
     bool isActive = true;
     bool isDrawn = false;  // enabled, and neither it nor its object fully transparent
   };
   struct Source {
-    SceneObject* object;
     std::uint32_t slot;      // what the object knows its entry by, which stays while entries before it come and go
     const Graphic* graphic;  // null for an object that is kept only for what lies below it
     bool isSpriteRenderer = false;
     // What a sprite renderer draws, so that neither reading a move nor drawing it needs the graphic.
     bool isEnabled = false;
     Color tint{};
-    const Sprite* sprite = nullptr;
     Rect spriteBounds{};
-    Affine transform{};
-    Color paint{};
+    Vec2 pivot{};
   };
 
   struct Entries {
     std::vector<Scan> scans;
+    std::vector<std::uint8_t> changes;  // since the object was last read
     std::vector<Source> sources;
+    // What a sprite renderer adds to the list, or no sprite for another graphic. Its sprite and source change with
+    // the graphic, and the rest when the object moves.
+    std::vector<DrawList::Image> images;
+
+    void Clear();
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(scans.size()); }
   };
   static constexpr std::uint32_t kNowhere = ~std::uint32_t{0};
 

@@ -47,15 +47,33 @@ TEST(WorldPainterTest, DrawsTheDeepestFirstAndKeepsTheHierarchyOrderWithinADepth
   EXPECT_THAT(PaintedOrder(scene.Root()), ElementsAreArray(expected));
 }
 
-// What a list draws, for comparing two lists.
-std::vector<std::tuple<const Sprite*, Vec2, Vec2, Vec2, Color>> Drawn(const DrawList& list) {
-  std::vector<std::tuple<const Sprite*, Vec2, Vec2, Vec2, Color>> drawn;
+// What a list draws, for comparing two lists: each sprite's part, or no sprite for a shape.
+using DrawnThing = std::tuple<const Sprite*, Rect, Vec2, Vec2, Vec2, Color>;
+std::vector<DrawnThing> Drawn(const DrawList& list) {
+  std::vector<DrawnThing> drawn;
   for (const DrawList::Command& command : list.Commands()) {
-    const auto& image = std::get<DrawList::Image>(command);
-    drawn.emplace_back(image.sprite, image.transform.xAxis, image.transform.yAxis, image.transform.origin, image.tint);
+    if (const auto* shape = std::get_if<DrawList::Shape>(&command)) {
+      const Affine& at = shape->transform;
+      drawn.emplace_back(nullptr, shape->rect, at.xAxis, at.yAxis, at.origin, shape->color);
+    } else {
+      const auto& image = std::get<DrawList::Image>(command);
+      const Affine& at = image.transform;
+      drawn.emplace_back(image.sprite, image.source, at.xAxis, at.yAxis, at.origin, image.tint);
+    }
   }
   return drawn;
 }
+
+// A graphic of another kind than a sprite, which may change what it draws without telling.
+class Puddle final : public Graphic {
+ public:
+  float width = 1;
+
+  Rect LocalBounds() const override { return {0, 0, width, 1}; }
+  void Draw(DrawList& list) const override {
+    list.AddRoundedRect(LocalBounds(), 0.5f, Object().WorldTransform(), Paint());
+  }
+};
 
 TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange) {
   ManualClock clock{MakeDateTime(2027, 1, 1)};
@@ -83,6 +101,9 @@ TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange)
   far.Find("picture")->SetCullRadius(50);
   SceneObject& tile = scene.Root().CreateChild("tile");
   auto& tileSprite = tile.Add<SpriteRenderer>(sprite);
+  SceneObject& puddleObject = tile.CreateChild("puddle");
+  puddleObject.SetLocalPosition(Vec3{0.5f, 0.5f, -0.1f});
+  auto& puddle = puddleObject.Add<Puddle>();
   SceneObject& head = *near.Find("picture/head");
   auto& headSprite = head.Get<SpriteRenderer>();
 
@@ -137,6 +158,9 @@ TEST(KeptPainterTest, ListsWhatALookOverTheWholeTreeListsAfterEveryKindOfChange)
       {"a graphic is disabled", [&] { tileSprite.SetEnabled(false); }},
       {"and enabled", [&] { tileSprite.SetEnabled(true); }},
       {"a sprite changes", [&] { tileSprite.SetSprite(other); }},
+      {"a sprite is taken away", [&] { tileSprite.SetSprite(nullptr); }},
+      {"and given back", [&] { tileSprite.SetSprite(sprite); }},
+      {"a puddle grows", [&] { puddle.width = 2; }},
       {"a part is added",
        [&] {
          SceneObject& hat = near.Find("picture")->CreateChild("hat");
