@@ -14,6 +14,15 @@ std::vector<Component*> ComponentsOfTree(const SceneObject& top) {
   return components;
 }
 
+// A component's own state and the first of its fields, which most steps read, span two or three lines of memory.
+void Prefetch(const Component* component) {
+  constexpr int kReadBytes = 96;
+  const auto* first = reinterpret_cast<const char*>(component);
+  __builtin_prefetch(first);
+  __builtin_prefetch(first + kReadBytes / 2);
+  __builtin_prefetch(first + kReadBytes - 1);
+}
+
 }  // namespace
 
 Scene::Scene(const Clock& clock, std::uint32_t seed)
@@ -75,7 +84,7 @@ void Scene::RunStep(std::vector<StepEntry>& steps, void (Component::*step)(), bo
   // Most of a step is the wait for each component to arrive from memory, so those a few places on are asked for now.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < steps.size(); ++i) {  // A step changes entries in place, but adds none.
-    if (i + kAhead < steps.size() && steps[i + kAhead].running) __builtin_prefetch(steps[i + kAhead].component);
+    if (i + kAhead < steps.size() && steps[i + kAhead].running) Prefetch(steps[i + kAhead].component);
     Component* component = steps[i].component;
     assert(!component || component->running == steps[i].running);
     if (!steps[i].running) {
