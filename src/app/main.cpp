@@ -11,6 +11,7 @@
 #include "foundation/text/localize.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/desktop_window.h"
+#include "platform/desktop/large_pages.h"
 #include "platform/desktop/startup_error.h"
 #include "platform/platform.h"
 
@@ -113,7 +114,8 @@ void Play() {
 }  // namespace
 }  // namespace pallidora
 
-int main() {
+int main(int, char** argv) {
+  pallidora::RestartWithLargePages(argv);
   try {
     pallidora::Play();
     return EXIT_SUCCESS;

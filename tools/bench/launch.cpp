@@ -8,11 +8,19 @@
 #include <csignal>
 #include <string>
 
+#include "platform/desktop/large_pages.h"
+
 namespace pallidora {
 
 double MeasureFirstFrame(const std::filesystem::path& dataHome) {
   std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("pallidora");
   setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  // The game starts as a player's does, and pays for its own restart into large pages.
+  if (const auto before = TunablesBeforeLargePages(std::getenv("GLIBC_TUNABLES"))) {
+    setenv("GLIBC_TUNABLES", before->c_str(), 1);
+  } else {
+    unsetenv("GLIBC_TUNABLES");
+  }
   int log[2];
   if (pipe(log) != 0) throw std::runtime_error("cannot make a pipe");
   posix_spawn_file_actions_t actions;

@@ -14,6 +14,7 @@
 #include "measuring.h"
 #include "panels.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/large_pages.h"
 #include "support/game_harness.h"
 #include "support/planets.h"
 
@@ -178,6 +179,7 @@ constexpr std::pair<std::string_view, void (*)()> kGroups[] = {{"map", MeasureMa
 
 int main(int argc, char** argv) {
   using namespace pallidora;
+  RestartWithLargePages(argv);  // as the game does
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   SetConsoleLogLevel(LogLevel::Error);
   try {
