@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 namespace pallidora {
@@ -35,8 +36,12 @@ void RestartWithLargePages(char** argv) {
 #ifdef __GLIBC__
   const std::optional<std::string> tunables = TunablesForLargePages(std::getenv("GLIBC_TUNABLES"));
   if (!tunables) return;
+  // By its own name, which the process then keeps.
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return;
   setenv("GLIBC_TUNABLES", tunables->c_str(), 1);
-  execv("/proc/self/exe", argv);  // Returns only when the program cannot be started again.
+  execv(program.c_str(), argv);  // Returns only when the program cannot be started again.
 #else
   (void)argv;
 #endif
