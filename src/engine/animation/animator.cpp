@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_binder.h"
 #include "engine/templates/template_library.h"
@@ -43,13 +44,6 @@ void Write(SceneObject& target, Property property, float value) {
       return target.SetActive(value >= 0.5f);
   }
   target.SetPose(pose);
-}
-
-template <typename T>
-void Prefetch(const std::vector<T>& list) {
-  const auto* first = reinterpret_cast<const char*>(list.data());
-  const auto* end = reinterpret_cast<const char*>(list.data() + list.size());
-  for (const char* line = first; line < end; line += 64) __builtin_prefetch(line);
 }
 
 bool Holds(const AnimatorGraph::Condition& condition, float value) {

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/base/prefetch.h"
+
 namespace pallidora {
 namespace {
 
@@ -14,14 +16,8 @@ std::vector<Component*> ComponentsOfTree(const SceneObject& top) {
   return components;
 }
 
-// A component's own state and the first of its fields, which most steps read, span two or three lines of memory.
-void Prefetch(const Component* component) {
-  constexpr int kReadBytes = 96;
-  const auto* first = reinterpret_cast<const char*>(component);
-  __builtin_prefetch(first);
-  __builtin_prefetch(first + kReadBytes / 2);
-  __builtin_prefetch(first + kReadBytes - 1);
-}
+// A component's own state and the first of its fields, which most steps read.
+constexpr std::size_t kStepReadBytes = 96;
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void Scene::RunStep(std::vector<StepEntry>& steps, void (Component::*step)(), bo
   // Most of a step is the wait for each component to arrive from memory, so those a few places on are asked for now.
   constexpr size_t kAhead = 8;
   for (size_t i = 0; i < steps.size(); ++i) {  // A step changes entries in place, but adds none.
-    if (i + kAhead < steps.size() && steps[i + kAhead].running) Prefetch(steps[i + kAhead].component);
+    if (i + kAhead < steps.size() && steps[i + kAhead].running) Prefetch(steps[i + kAhead].component, kStepReadBytes);
     Component* component = steps[i].component;
     assert(!component || component->running == steps[i].running);
     if (!steps[i].running) {

@@ -9,6 +9,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
+#include "engine/base/prefetch.h"
 
 namespace pallidora {
 
@@ -102,9 +103,7 @@ class SceneObject final : public Tracked {
   // Asks memory at once for all that reading the world transform and posing read, for a caller about to pose many.
   void PrefetchPosing() const {
     const auto* first = reinterpret_cast<const char*>(&world);
-    const auto* last = reinterpret_cast<const char*>(&children + 1) - 1;
-    for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
-    __builtin_prefetch(last);
+    Prefetch(first, reinterpret_cast<const char*>(&children + 1) - first);
   }
   // Where a layout has put the object; its local position counts from there.
   void SetLayoutOrigin(Vec2 value);
