@@ -28,6 +28,7 @@ double Milliseconds(const auto& work) {
 // What this thread has computed so far. Unlike the wall clock, it stands still while other programs have the processor.
 double ThreadCpuMilliseconds();
 
+// The sample at rank ⌈share × count⌉ from the smallest, for a share from 0 to 1.
 double Percentile(std::vector<double> samples, double share);
 
 double Median(int runs, const auto& measure) {
