@@ -4,6 +4,7 @@
 #include <bit>
 #include <numeric>
 
+#include "engine/base/prefetch.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/scene.h"
 #include "engine/world/sprite_renderer.h"
@@ -78,7 +79,13 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
   watch.restyledEntries.clear();
 
   order.Clear();
+  // Reading an entry again waits on its object, so the objects of those a few places on are asked for now.
+  constexpr std::uint32_t kAhead = 4;
   for (std::uint32_t index = 0; index < kept.Size();) {
+    if (const std::uint32_t next = index + kAhead; next < kept.Size() && kept.changes[next]) {
+      kept.scans[next].object->PrefetchPosing();
+      Prefetch(&kept.images[next], sizeof(DrawList::Image));
+    }
     if (kept.changes[index]) Read(index);
     const Scan& scan = kept.scans[index];
     if (!scan.isActive ||
@@ -89,11 +96,17 @@ void KeptPainter::Paint(Scene& scene, const Rect& visible, DrawList& list) {
     if (scan.isDrawn && scan.bounds.Overlaps(visible)) order.AddRanked(scan.rank, index);
     ++index;
   }
-  for (const DepthOrder::Entry& place : order.Sorted()) {
-    if (const DrawList::Image& image = kept.images[place.index]; image.sprite) {
+  // The order of drawing jumps about the entries.
+  constexpr std::size_t kAheadInOrder = 8;
+  const std::vector<DepthOrder::Entry>& sorted = order.Sorted();
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    if (i + kAheadInOrder < sorted.size())
+      Prefetch(&kept.images[sorted[i + kAheadInOrder].index], sizeof(DrawList::Image));
+    const std::uint32_t index = sorted[i].index;
+    if (const DrawList::Image& image = kept.images[index]; image.sprite) {
       list.Add(image);
     } else {
-      kept.sources[place.index].graphic->Draw(list);
+      kept.sources[index].graphic->Draw(list);
     }
   }
 }
