@@ -9,7 +9,7 @@
 namespace pallidora {
 namespace {
 
-// The sample at rank ⌈share × count⌉ from the smallest: of a hundred, the 99th percentile is the second largest.
+// Of a hundred samples, the 99th percentile is the second largest, not the largest.
 TEST(BenchMeasuring, APercentileIsTheSampleAtItsRankFromTheSmallest) {
   struct Case {
     int count;
