@@ -2,6 +2,7 @@
 
 #include "engine/input/collider.h"
 #include "engine/world/camera.h"
+#include "engine/world/graphic.h"
 #include "foundation/species_ids.h"
 #include "foundation/text/localize.h"
 #include "map/input/map_taps.h"
@@ -40,6 +41,45 @@ TEST_F(CreatureTest, EveryLookOfEverySpeciesHasAViewThatCanBeTappedAndNoOtherLoo
   }
   EXPECT_ANY_THROW(Spawn(kHedgehog, Meadow(), 6));
   EXPECT_THAT(std::exchange(game.errors.lines, {}), testing::ElementsAre("ERROR: ID 1monsterview not exist!!"));
+}
+
+// The map passes over a creature, and its animator stops posing it, while the point that each is on lies farther out of
+// view than its cull radius: so nothing that they draw may lie farther from that point, across or up.
+TEST_F(CreatureTest, EveryLookOfEverySpeciesStaysWithinItsCullRadiiAsItMovesAndEmotes) {
+  const auto reach = [](const SceneObject& top) {
+    const Vec2 origin = top.WorldTransform().origin;
+    float farthest = 0;
+    for (const SceneObject* part : top.Descendants()) {
+      const Graphic* graphic = part->OwnGraphic();
+      if (!graphic || !part->IsActiveInHierarchy() || !graphic->IsEnabled() || part->WorldAlpha() <= 0) continue;
+      const Rect bounds = graphic->Bounds();
+      for (const Vec2 corner : {bounds.Min(), bounds.Max()}) {
+        farthest = std::max({farthest, std::abs(corner.x - origin.x), std::abs(corner.y - origin.y)});
+      }
+    }
+    return farthest;
+  };
+  constexpr int kEmotions = static_cast<int>(EmotionType::Science) + 1;
+  int emotion = 0;
+  for (const MonsterTableData& species : Tables()._MonsterTable) {
+    for (int look = 0; look < species.LookCount(); ++look) {
+      MonsterView& spawned = Spawn(species.id, Tile(11, 9), look);
+      const MonsterRef creature = spawned._monsterData;
+      spawned.Object().SetScale({look % 2 ? -1.f : 1.f, 1});  // at the largest that creatures grow to, either way round
+      spawned.AnimalAnimatorTrigger("WithIce");               // Those that can float on a floe show it.
+      const Handle<MonsterView> view = spawned;
+      const Handle<Animator> gait = spawned.Object().Find("figure/picture")->Get<Animator>();
+      // Long enough for each gait's loop, and for three bubbles of every kind in turn.
+      for (int frame = 0; frame < 70 && view; ++frame) {
+        if (Bubbles(*view) == 0) view->Reaction().ShowEmotion(static_cast<EmotionType>(emotion++ % kEmotions));
+        ASSERT_LE(reach(view->Object()), view->Object().CullRadius()) << species.id << " " << look;
+        ASSERT_LE(reach(gait->Object()), gait->CullRadius()) << species.id << " " << look;
+        game.Frame({}, 0.1f);
+      }
+      Tile(11, 9).RemoveMonster(creature);
+    }
+  }
+  EXPECT_GT(emotion, 3 * kEmotions);
 }
 
 TEST_F(CreatureTest, NewcomersMakeRoomForEachOtherAndThenTakeTapsIfTheToolAllows) {

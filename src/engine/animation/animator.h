@@ -25,6 +25,10 @@ class Animator final : public Component {
   // Jumps to a share, from 0 to 1, of the current state's length.
   void Seek(float share);
   const std::string& StateName() const { return graph->states[state].name; }
+  // When above 0: it stops posing while its object lies farther out of view than this, as nothing that it poses
+  // reaches farther. "cull-radius" sets it too.
+  float CullRadius() const { return cullRadius; }
+  void SetCullRadius(float radius) { cullRadius = radius; }
 
   void Bind(TemplateBinder& bind) override;
 

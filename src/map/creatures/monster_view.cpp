@@ -4,6 +4,7 @@
 #include "engine/input/collider.h"
 #include "engine/templates/template_binder.h"
 #include "engine/world/body.h"
+#include "engine/world/graphic.h"
 #include "engine/world/puppet.h"
 #include "foundation/enum_names.h"
 #include "map/creatures/animal_reaction.h"
@@ -12,6 +13,24 @@ namespace pallidora {
 namespace {
 
 constexpr float kJostleSeconds = 3;
+// A gait moves, turns and stretches the parts a little: none of them, by this share of how far the picture reaches.
+constexpr float kGaitRoom = 1.1f;
+// How far a bubble reaches from its point, across or up, as it swells and rises.
+constexpr float kBubbleReach = 0.9f;
+
+// How far what is drawn at and below `top`, active or not and each part where it rests, reaches from the point of
+// `top`: across or up, whichever is the larger, in its own units.
+float ReachAtRest(const SceneObject& top) {
+  const Affine toTop = top.WorldTransform().Inverse();
+  float reach = 0;
+  for (const SceneObject* part : top.Descendants()) {
+    const Graphic* graphic = part->OwnGraphic();
+    if (!graphic) continue;
+    const Rect bounds = (toTop * part->WorldTransform()).Apply(graphic->LocalBounds());
+    reach = std::max({reach, -bounds.x, -bounds.y, bounds.x + bounds.width, bounds.y + bounds.height});
+  }
+  return reach;
+}
 
 }  // namespace
 
@@ -30,11 +49,22 @@ void MonsterView::Bind(TemplateBinder& bind) {
   bind("touch", _TouchCollider);
   _BodyCollider = Object().TryGet<Body>();
   reaction->FitTo(picture->Whole()->BoundsAboutPivot());
+  FitCullRadii(picture->Get<Animator>());
   // Creatures start out of step, and each at a pace of its own so that they never fall into step.
   picture->Get<Animator>().speed = Random::Range(0.85f, 1.15f);
 }
 
 AnimalReaction& MonsterView::Reaction() const { return *reaction; }
+
+// Each creature is culled by how far it reaches itself, rather than all by the largest, which reaches more than twice
+// as far as most: the map and the animators then pass over those just out of view. Creatures are drawn at most at their
+// own size, so what holds in their units holds in the world's.
+void MonsterView::FitCullRadii(Animator& gait) {
+  gait.SetCullRadius(ReachAtRest(gait.Object()) * kGaitRoom);
+  const Vec2 bubble = (Object().WorldTransform().Inverse() * reaction->EmotionRoot->WorldTransform()).origin;
+  const float bubbleReach = std::max(std::abs(bubble.x), std::abs(bubble.y)) + kBubbleReach;
+  Object().SetCullRadius(std::max(ReachAtRest(Object()) * kGaitRoom, bubbleReach));
+}
 
 void MonsterView::OnCreate() { ApplyColliders(); }
 

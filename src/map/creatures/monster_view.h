@@ -9,6 +9,7 @@
 namespace pallidora {
 
 class AnimalReaction;
+class Animator;
 class Body;
 class Collider;
 
@@ -30,6 +31,7 @@ class MonsterView final : public Component {
   void OnCreate() override;
   void Update() override;
   void ApplyColliders();
+  void FitCullRadii(Animator& gait);
 
   Handle<AnimalReaction> reaction;
   Handle<Collider> _TouchCollider;
