@@ -65,8 +65,9 @@ TEST_F(CreatureTest, EveryLookOfEverySpeciesStaysWithinItsCullRadiiAsItMovesAndE
     for (int look = 0; look < species.LookCount(); ++look) {
       MonsterView& spawned = Spawn(species.id, Tile(11, 9), look);
       const MonsterRef creature = spawned._monsterData;
-      spawned.Object().SetScale({look % 2 ? -1.f : 1.f, 1});  // at the largest that creatures grow to, either way round
-      spawned.AnimalAnimatorTrigger("WithIce");               // Those that can float on a floe show it.
+      // At the largest that creatures grow to, either way round, and on its floe if it has one.
+      spawned.Object().SetScale({look % 2 ? -1.f : 1.f, 1});
+      spawned.AnimalAnimatorTrigger("WithIce");
       const Handle<MonsterView> view = spawned;
       const Handle<Animator> gait = spawned.Object().Find("figure/picture")->Get<Animator>();
       // Long enough for each gait's loop, and for three bubbles of every kind in turn.
